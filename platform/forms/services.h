@@ -1,0 +1,61 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/forms/application.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/host.h"
+
+namespace forms {
+
+class Control;
+class Form;
+
+// Shows a message box through the host: `style` adds up the buttons, the icon
+// and the default button (vbYesNo + vbQuestion + vbDefaultButton2); the answer
+// is the button pressed (vbOK 1, vbCancel 2, vbRetry 4, vbYes 6, vbNo 7).
+int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = "");
+
+// Lets waiting events run: the keys sent with SendKeys, then the host's own
+// queue. Answers the number of loaded forms.
+int DoEvents();
+
+// Queues keystrokes for the active form, delivered when the program is back in
+// its message loop (or at once with `wait`): "{TAB}", "{ENTER}" or "~", "{ESC}",
+// "{BACKSPACE}", "{DELETE}", "{F1}" and plain characters.
+void SendKeys(const std::string& keys, bool wait = false);
+std::vector<Keystroke> ParseKeys(const std::string& keys);
+
+// Opens the help file through the host.
+void ShowHelp(const std::string& file, int command, long context);
+// The help file that F1 opens at the focused control's topic.
+const std::string& HelpFile();
+void SetHelpFile(std::string file);
+
+// The runtime's Screen object.
+class ScreenObject {
+ public:
+  int MousePointer() const;
+  void SetMousePointer(int pointer);
+  Form* ActiveForm() const;
+  Control* ActiveControl() const;
+};
+inline ScreenObject Screen;
+
+// The runtime's Clipboard object, kept by the host.
+class ClipboardObject {
+ public:
+  void Clear();
+  std::string GetText() const;
+  void SetText(const std::string& text);
+};
+inline ClipboardObject Clipboard;
+
+// The loaded forms, in the order they were loaded (the runtime's Forms).
+const std::vector<Form*>& Forms();
+
+// Drops every form instance and the windows' shared state: the active form,
+// pending keys, the mouse pointer. For tests and for a host that starts over.
+void ResetApplication();
+
+}  // namespace forms
