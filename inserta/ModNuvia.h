@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace nuvia {
+
+// The installer's run: reads the install folder from TESCA.INI, opens the host
+// database, brings the module's tables to shape, registers the module and closes
+// the database. It shows nothing when all goes well. Without an install folder it
+// says "Debe instalar primero el ZEP " and ends the program untouched.
+void Main();
+
+// Opens install folder & DBName into gDB; when the database cannot be opened it
+// says why (title "Error de Conección") and ends the program, so it only ever
+// answers True.
+bool ConectaBaseDatos(const std::string& sRuta);
+
+// The work order: the table steps, then the registration, which closes gDB.
+void ActualizaTablas(const std::string& sRuta);
+
+// The folder part up to the last backslash lists a name and the whole path lists
+// a name. A missing folder (error 76) is a silent False; any other error is shown
+// (title "Error de Ejecución") and answered False too, never "exists".
+bool VerificaArchivo(const std::string& sRuta);
+
+// The directory listing VerificaArchivo asks (vb::Dir); tests put a listing that
+// fails in its place to reach the error road.
+using ListadoArchivos = std::function<std::string(const std::string&)>;
+void FijaListadoArchivos(ListadoArchivos listado);
+
+}  // namespace nuvia
