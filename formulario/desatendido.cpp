@@ -1,16 +1,12 @@
 #include "formulario/desatendido.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "formulario/core/windows/FrmConsultas.h"
 #include "formulario/core/windows/FrmContAbrir.h"
@@ -19,11 +15,10 @@
 #include "formulario/printing/frmImprimir.h"
 #include "formulario/request/Frm942.h"
 #include "formulario/request/FrmConsist.h"
+#include "formulario/desatendido_esperas.h"
 #include "platform/forms/instance.h"
 #include "platform/forms/user.h"
-#include "platform/qt/qt_host.h"
 #include "platform/qt/run.h"
-#include "platform/qt/watch.h"
 #include "platform/vb/date.h"
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"
@@ -31,81 +26,10 @@
 namespace korva {
 namespace {
 
-// How often a road looks for the window its next step needs.
-constexpr int kMiradaMs = 50;
-constexpr int kEsperaPorOmision = 60;
-// How many waits for a window a whole road may last.
-constexpr int kEsperasPorRecorrido = 10;
-
-// The seconds a road waits for each window: KORVA_ESPERA's, or a minute.
-int SegundosDeEspera() {
-  const char* valor = std::getenv("KORVA_ESPERA");
-  if (!valor || !*valor) return kEsperaPorOmision;
-  char* fin = nullptr;
-  long nSegundos = std::strtol(valor, &fin, 10);
-  return *fin == '\0' && nSegundos >= 0 && nSegundos <= 86400 ? static_cast<int>(nSegundos)
-                                                               : kEsperaPorOmision;
-}
-
-formsqt::QtHost* Anfitrion() { return dynamic_cast<formsqt::QtHost*>(forms::CurrentHost()); }
-
-// Runs `accion` as the windows' own events run, so that End and errors take the
-// program's usual road.
-void EnLasVentanas(const std::function<void()>& accion) {
-  if (formsqt::QtHost* host = Anfitrion()) host->Call(accion);
-}
-
-// A road that cannot go on says why on standard error and ends the program with
-// 1, whatever windows and boxes are open, so that a check never waits for a
-// person and never passes over a step.
-void Abandona(const std::string& sMotivo) {
-  std::cerr << sMotivo << std::endl;
-  if (formsqt::QtHost* host = Anfitrion()) host->Abandon(1);
-}
-
-// What stands in front of the windows, for a road that cannot go on: the
-// message box or the window above the others, if any.
-std::string EnPrimerPlano() {
-  QWidget* delante = QApplication::activeModalWidget();
-  if (!delante) delante = QApplication::activeWindow();
-  if (auto* caja = qobject_cast<QMessageBox*>(delante))
-    return " En primer plano estaba el mensaje \"" + caja->text().replace('\n', ' ').toStdString() + "\".";
-  if (delante) return " En primer plano estaba la ventana \"" + delante->windowTitle().toStdString() + "\".";
-  return "";
-}
-
-std::string Segundos(int nSegundos) {
-  return std::to_string(nSegundos) + (nSegundos == 1 ? " segundo" : " segundos");
-}
-
-// Runs `paso` in the windows once the form `buscada` finds is up for a person
-// (loaded, shown, the active one, nothing above it, the program back in its
-// message loop), looking every kMiradaMs from whichever loop runs: a DoEvents
-// inside the form's own Load finds it not yet up. When it has not come within
-// the wait the road says which window it waited for, and what stood in front
-// instead, and ends the program.
-void Espera(const std::string& sVentana, std::function<forms::Form*()> buscada,
-            std::function<void()> paso) {
-  int nSegundos = SegundosDeEspera();
-  formsqt::Watch(
-      [buscada] {
-        forms::Form* frm = buscada();
-        return frm && Anfitrion() && Anfitrion()->IsUp(*frm);
-      },
-      std::chrono::milliseconds(kMiradaMs), std::chrono::seconds(nSegundos),
-      [paso] { EnLasVentanas(paso); },
-      [sVentana, nSegundos] {
-        Abandona("El recorrido desatendido esperó la ventana " + sVentana + " durante " +
-                 Segundos(nSegundos) + " y no se mostró." + EnPrimerPlano());
-      });
-}
-
-// `paso` on the default instance of T, named `sVentana`, once it is up.
-template <class T>
-void CuandoEsteArriba(const std::string& sVentana, std::function<void(T&)> paso) {
-  Espera(sVentana, [] { return forms::LoadedInstance<T>(); },
-         [paso] { paso(*forms::LoadedInstance<T>()); });
-}
+using desatendido::Abandona;
+using desatendido::AtiendeCadaVezA;
+using desatendido::CuandoEsteArriba;
+using desatendido::RespondeMensajes;
 
 void EscribeFilas(FrmContAbrir& selector, const std::string& sArchivo) {
   std::ofstream salida(sArchivo, std::ios::binary);
@@ -120,47 +44,12 @@ void Teclea(forms::Control& control, const std::string& sTexto) {
   for (char c : sTexto) forms::user::Char(control.Parent(), static_cast<char32_t>(c));
 }
 
-// Whether a message box on the way reported an error (its critical icon), so
-// that the road ends the program as failed.
-bool& HuboError() {
-  static bool bHubo = false;
-  return bHubo;
-}
-
 // The road's end: the main window's "&Salir", or, after a message box that
 // reported an error, the program ended with exit status 1.
 void Termina(MDIFrm& principal) {
-  if (HuboError()) vb::End(1);
+  if (desatendido::HuboError()) vb::End(1);
   forms::user::ChooseMenu(principal.mnuSalir);
 }
-
-// Answers every message box that comes up while it lives with its button
-// captioned `sBoton`, or its default button when it has none so captioned,
-// keeping its text as a line of `sArchivo`.
-class RespondeMensajes {
- public:
-  explicit RespondeMensajes(const std::string& sArchivo, const std::string& sBoton = "")
-      : salida_(sArchivo, std::ios::binary | std::ios::app), boton_(QString::fromStdString(sBoton)) {
-    QObject::connect(&reloj_, &QTimer::timeout, [this] { Responde(); });
-    reloj_.start(kMiradaMs);
-  }
-
- private:
-  void Responde() {
-    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!caja) return;
-    salida_ << caja->text().toStdString() << "\n" << std::flush;
-    if (caja->icon() == QMessageBox::Critical) HuboError() = true;
-    QAbstractButton* elegido = caja->defaultButton();
-    for (QAbstractButton* boton : caja->buttons())
-      if (!boton_.isEmpty() && boton->text() == boton_) elegido = boton;
-    elegido ? elegido->click() : caja->accept();
-  }
-
-  std::ofstream salida_;
-  QString boton_;
-  QTimer reloj_;
-};
 
 void CapturaFormulario(const std::string& sCarpeta, Frm942& frm) {
   Teclea(frm.txtTelefono, "4567890");
@@ -291,16 +180,23 @@ void ImportaEImprime(const std::string& sCarpeta) {
   });
 }
 
-void PintaHallazgos(const std::string& sCarpeta, FrmConsist& visor) {
-  formsqt::SaveImage(visor, sCarpeta + "/FrmConsist.png");
+// The viewer of a validation's findings, the `nVez`th on the road: its
+// picture and its text (FrmConsist-1.png, FrmConsist-1.txt...), then
+// "&Aceptar".
+void GuardaHallazgos(const std::string& sCarpeta, int nVez, FrmConsist& visor) {
+  std::string sNombre = sCarpeta + "/FrmConsist-" + std::to_string(nVez);
+  formsqt::SaveImage(visor, sNombre + ".png");
+  std::ofstream(sNombre + ".txt", std::ios::binary) << visor.TxtPreliminar.Text();
   forms::user::Click(visor.CmdGrabar);
 }
 
 // Answers the open declaration, validates it before and after its payment mode
-// is typed (the first time its findings show in the viewer, the second time a
-// message says there are none), stores it and closes it.
+// is typed (its findings, each time there are any, kept from the viewer), stores
+// it whatever the validation found and closes it.
 void RespondeDeclaracion(const std::string& sCarpeta, Frm942& frm) {
   RespondeMensajes respuestas(sCarpeta + "/Recorrido.txt");
+  AtiendeCadaVezA<FrmConsist> hallazgos(
+      [sCarpeta, nVez = 0](FrmConsist& visor) mutable { GuardaHallazgos(sCarpeta, ++nVez, visor); });
   Teclea(frm.txtTelefono, "4567890");
   Teclea(frm.mkeFechaAcog, vb::Format(vb::Variant(vb::Today()), "ddmmyyyy"));
   for (int tab : {1, 2}) {
@@ -308,8 +204,6 @@ void RespondeDeclaracion(const std::string& sCarpeta, Frm942& frm) {
     forms::user::Click(frm.CmdAcoge(tab));
   }
   forms::user::ChooseTab(frm.SSTab1, 4);
-  CuandoEsteArriba<FrmConsist>("FrmConsist",
-                               [sCarpeta](FrmConsist& visor) { PintaHallazgos(sCarpeta, visor); });
   forms::user::Click(frm.CmdValidar);
   Teclea(frm.txtValor(frm.nCasillaBase + 1), "0");
   Teclea(frm.txtValor(frm.nCasillaBase + 3), "6");
@@ -369,26 +263,24 @@ constexpr Recorrido kRecorridos[] = {
     {"KORVA_IMPORTA_E_IMPRIME", ImportaEImprime},
 };
 
-// A window no step waits for (a box or a form a step did not foresee) would
-// hold a road for ever: the roads end within kEsperasPorRecorrido waits,
-// whatever stands open, saying what stood in front.
-void LimitaRecorridos() {
-  int nSegundos = SegundosDeEspera() * kEsperasPorRecorrido;
-  QTimer::singleShot(std::chrono::seconds(nSegundos), qApp, [nSegundos] {
-    Abandona("El recorrido desatendido no terminó en " + Segundos(nSegundos) + "." + EnPrimerPlano());
-  });
+bool HayRecorridos() {
+  for (const Recorrido& recorrido : kRecorridos)
+    if (std::getenv(recorrido.variable)) return true;
+  return false;
 }
 
 }  // namespace
 
+bool PuedenEmpezarLosRecorridos() {
+  std::string sRechazo = HayRecorridos() ? desatendido::RechazoDeEspera() : "";
+  if (!sRechazo.empty()) std::cerr << sRechazo << std::endl;
+  return sRechazo.empty();
+}
+
 void ProgramaRecorridosDesatendidos() {
-  bool bAlguno = false;
-  for (const Recorrido& recorrido : kRecorridos) {
-    const char* carpeta = std::getenv(recorrido.variable);
-    if (carpeta) recorrido.recorre(carpeta);
-    bAlguno = bAlguno || carpeta;
-  }
-  if (bAlguno) LimitaRecorridos();
+  for (const Recorrido& recorrido : kRecorridos)
+    if (const char* carpeta = std::getenv(recorrido.variable)) recorrido.recorre(carpeta);
+  if (HayRecorridos()) desatendido::VigilaRecorridos();
 }
 
 }  // namespace korva

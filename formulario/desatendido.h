@@ -22,14 +22,16 @@
 // a person would. It imports the file for its declarant and entity; opens
 // the declaration from the chooser with "&Actualizar"; types the telephone
 // 4567890 and today's date; accepts every debt of tabs 1 and 2 ("Acoger todas");
-// validates the payment mode left empty, picturing the viewer of its findings
-// (FrmConsist.png); types on tab 4 the payment form 0 and 6 instalments,
-// picturing the tab (Frm942-modalidad.png); validates again, stores with
-// "&Grabar" and closes with "&Salir". It then opens the declaration again,
-// writes the entity's boxes as they show (Recorrido-casillas.txt: box and text,
-// separated by "|") and closes it, the chooser and the main window. Every
-// message box is answered with its default button, its text a line of
-// Recorrido.txt.
+// validates the payment mode left empty; types on tab 4 the payment form 0 and
+// 6 instalments, picturing the tab (Frm942-modalidad.png); validates again,
+// stores with "&Grabar" whatever the validations found and closes with
+// "&Salir". Each time the viewer of a validation's findings comes up its
+// picture and its text are kept, numbered (FrmConsist-1.png and
+// FrmConsist-1.txt, FrmConsist-2.png...), and "&Aceptar" closes it. The
+// program then opens the declaration again, writes the entity's boxes as they
+// show (Recorrido-casillas.txt: box and text, separated by "|") and closes it,
+// the chooser and the main window. Every message box is answered with its
+// default button, its text a line of Recorrido.txt.
 //
 // KORVA_IMPRIME_TRIBUTOS may name a folder in the same way: the program then
 // opens the code lookup list of taxes as "Tributos" does, prints it with
@@ -61,19 +63,29 @@
 // Each step of a road waits for the window it works in to be up for a person
 // (loaded, shown, the active one, with no box above it and the program back in
 // its message loop), looking every 50 ms. KORVA_ESPERA may give the seconds it
-// waits for each window (a minute without it). A window that has not come by
-// then, a folder without a debt file for KORVA_RECORRIDO or
-// KORVA_IMPORTA_E_IMPRIME, or a chooser without a declaration for
-// KORVA_CAPTURA_DECLARACION ends the road: the program says why on standard
-// error (which window it waited for and what stood in front instead: "El
-// recorrido desatendido esperó la ventana Frm942 durante 60 segundos y no se
-// mostró. En primer plano estaba el mensaje "..."") and ends with exit code 1,
-// whatever windows and boxes are open. No step is passed over. A whole road
-// lasts at most ten such waits: a box or a window no step foresaw ends it too
-// ("El recorrido desatendido no terminó en 600 segundos.", and what stood in
-// front).
+// waits for each window, a whole number from 1 to 86400 (a minute without it);
+// any other value is refused on standard error before a road begins, and the
+// program ends with 1. A window that has not come by then, a folder without a
+// debt file for KORVA_RECORRIDO or KORVA_IMPORTA_E_IMPRIME, or a chooser
+// without a declaration for KORVA_CAPTURA_DECLARACION ends the road: the
+// program says why on standard error (which window it waited for and what stood
+// in front instead: "El recorrido desatendido esperó la ventana Frm942 durante
+// 60 segundos y no se mostró. En primer plano estaba el mensaje "..."") and ends
+// with exit code 1, whatever windows and boxes are open. No step is passed over.
+// A window no step expects (a form, or one of Qt's own windows, that no step
+// waits for or works in) that stays in front for one wait ends the road too,
+// named ("El recorrido desatendido no esperaba la ventana "..." (FrmConsist),
+// que siguió en primer plano durante 60 segundos sin que ningún paso la
+// atendiera."). A whole road lasts at most ten waits: whatever else holds it
+// ends it then ("El recorrido desatendido no terminó en 600 segundos.", and
+// what stood in front). The waits and answers the roads share are in
+// desatendido_esperas.h.
 
 namespace korva {
+
+// Whether the roads switched on may begin: false, once standard error has said
+// why, when KORVA_ESPERA holds no whole number of seconds from 1 to 86400.
+bool PuedenEmpezarLosRecorridos();
 
 // Starts each road whose variable is set; its first step waits for the main
 // window.

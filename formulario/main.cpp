@@ -1,6 +1,9 @@
 // The main program of form 0942: the start routine and the windows of every
 // subsystem linked in, shown with Qt. The unattended roads for checks of an
 // installation are in desatendido.h.
+#include <cstdlib>
+#include <iostream>
+
 #include "formulario/core/ModGen00.h"
 #include "formulario/core/windows/Inicio.h"
 #include "formulario/desatendido.h"
@@ -15,6 +18,7 @@
 #include "platform/vb/app.h"
 #include "platform/vb/error.h"
 #include "platform/win/instance_lock.h"
+#include "platform/win/x11_window_list.h"
 
 namespace {
 
@@ -49,9 +53,25 @@ void Inicia() {
   korva::Main();
 }
 
+// korva shows its windows, and finds the host's, on the X display DISPLAY
+// names: without one it says so in words a person reads, on standard error, and
+// ends with 1 rather than let the windows' library abort it.
+bool HayPantalla() {
+  const char* pantalla = std::getenv("DISPLAY");
+  if (!pantalla || !*pantalla) {
+    std::cerr << "korva necesita una pantalla gráfica: la variable DISPLAY no nombra ninguna." << std::endl;
+    return false;
+  }
+  if (win::X11WindowList().Reachable()) return true;
+  std::cerr << "korva necesita una pantalla gráfica: no se pudo conectar con la pantalla \"" << pantalla
+            << "\" que nombra la variable DISPLAY." << std::endl;
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!HayPantalla() || !korva::PuedenEmpezarLosRecorridos()) return 1;
   vb::SetCommand(argc, argv);
   vb::App::SetProductName(" Plexo");
   vb::App::SetTitle("Korva");

@@ -343,6 +343,33 @@ TEST_F(KorvaTest, TheMainRoadOnAFolderWithoutADebtFileSaysSoAndEndsWithFailure) 
              "El recorrido desatendido no halló un archivo de deudas en la carpeta " + vacia.string() + ".");
 }
 
+// Before it begins korva says in words why it cannot, and ends with 1: no
+// display to show its windows on (none named, or none there), or a wait for the
+// unattended roads that is no whole number of seconds.
+TEST_F(KorvaTest, KorvaSaysWhyItCannotBeginAndEndsWithFailure) {
+  host::Suite suite = CreaSuite();
+  auto espera = [](const std::string& valor) {
+    return "La variable KORVA_ESPERA debe dar los segundos que el recorrido desatendido espera cada "
+           "ventana, un número entero de 1 a 86400, y da \"" + valor + "\".";
+  };
+  const std::pair<std::string, std::string> casos[] = {
+      {"DISPLAY=", "korva necesita una pantalla gráfica: la variable DISPLAY no nombra ninguna."},
+      {"DISPLAY=:65000",
+       "korva necesita una pantalla gráfica: no se pudo conectar con la pantalla \":65000\" que nombra "
+       "la variable DISPLAY."},
+      {"KORVA_ESPERA=0", espera("0")},
+      {"KORVA_ESPERA=abc", espera("abc")},
+  };
+  for (const auto& [variable, mensaje] : casos) {
+    SCOPED_TRACE(variable);
+    std::vector<std::string> entorno = Entorno(suite, carpeta_ / "captura");
+    std::erase_if(entorno, [&](const std::string& v) { return v.starts_with("DISPLAY="); });
+    if (!variable.starts_with("DISPLAY=")) entorno.push_back("DISPLAY=" + DisplayName());
+    entorno.push_back(variable);
+    DiceYFalla(entorno, mensaje);
+  }
+}
+
 // nuvia as a script runs it on the suite: without a display, its message boxes
 // on its output.
 std::unique_ptr<ChildProcess> EjecutaNuvia(const host::Suite& suite) {

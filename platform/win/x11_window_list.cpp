@@ -131,6 +131,10 @@ std::string Title(Display* display, Window window, Atom utf8) {
 
 X11WindowList::X11WindowList(std::string displayName) : displayName_(std::move(displayName)) {}
 
+bool X11WindowList::Reachable() const {
+  return DisplayHandle(XOpenDisplay(displayName_.empty() ? nullptr : displayName_.c_str())) != nullptr;
+}
+
 std::vector<std::string> X11WindowList::VisibleTitles() {
   DisplayHandle display(XOpenDisplay(displayName_.empty() ? nullptr : displayName_.c_str()));
   if (!display) return {};

@@ -17,6 +17,9 @@ class X11WindowList : public WindowList {
   explicit X11WindowList(std::string displayName = "");
 
   std::vector<std::string> VisibleTitles() override;
+  // Whether the display can be opened at all: a program that lists or shows
+  // windows cannot work without it.
+  bool Reachable() const;
 
  private:
   std::string displayName_;

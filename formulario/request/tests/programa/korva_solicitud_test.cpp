@@ -34,6 +34,8 @@ class KorvaSolicitudTest : public PruebaSolicitud {
     return entorno;
   }
 
+  fs::path RecorreDeclaracion(int deudas);
+
   // A picture korva wrote, copied into the build folder for a person to look at.
   void Conserva(const fs::path& imagen, const std::string& nombre) {
     EXPECT_EQ(ReadBytes(imagen).substr(0, 8), "\x89PNG\r\n\x1a\n") << imagen;
@@ -74,11 +76,12 @@ TEST_F(KorvaSolicitudTest, KorvaOpensAnImportedDeclarationFromTheChooserAndPictu
   }
 }
 
-// The main road, walked in korva as a person walks it: the import of a debt file
-// generated today, the declaration opened, every reported debt accepted, the
-// payment mode typed, validated, stored, and the declaration opened again.
-TEST_F(KorvaSolicitudTest, KorvaImportsAnswersValidatesStoresAndReopensADeclaration) {
-  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+// The main road, walked in korva as a person walks it, on a debt file of
+// `deudas` debts in each category generated today: the import, the
+// declaration opened, every reported debt accepted, the payment mode typed,
+// validated, stored whatever the validation found, and the declaration opened
+// again. Answers the road's folder, once korva ended by itself with 0.
+fs::path KorvaSolicitudTest::RecorreDeclaracion(int deudas) {
   vb::SetClock({});
   fs::path recorrido = carpeta_ / "recorrido";
   fs::create_directories(recorrido);
@@ -86,23 +89,35 @@ TEST_F(KorvaSolicitudTest, KorvaImportsAnswersValidatesStoresAndReopensADeclarat
   opciones.ruc = kRucAndina;
   opciones.entity = 1;
   opciones.generated = vb::Now();
-  opciones.debtsPerCategory = 3;
+  opciones.debtsPerCategory = deudas;
   debtfile::WriteDebtFile(recorrido, opciones);
   CierraBaseDatos();
   XvfbServer servidor("1024x768x24");
-  ASSERT_FALSE(servidor.DisplayName().empty());
+  EXPECT_FALSE(servidor.DisplayName().empty());
   ChildProcess anfitrion({ORVANE_WINDOW_PATH, "--display", servidor.DisplayName()});
-  ASSERT_FALSE(anfitrion.ReadLine().empty()) << "the host's window did not come up";
+  EXPECT_FALSE(anfitrion.ReadLine().empty()) << "the host's window did not come up";
 
   ChildProcess korva({KORVA_PATH},
                      Entorno(servidor.DisplayName(), {"KORVA_RECORRIDO=" + recorrido.string()}));
-  ASSERT_EQ(korva.Wait(std::chrono::seconds(120)), 0);
+  EXPECT_EQ(korva.Wait(std::chrono::seconds(120)), 0);
+  return recorrido;
+}
 
-  const std::string acogeTodas = "Se modificarán las deudas sin marcar como acogidas. ¿ Desea continuar ?\n";
+const std::string kAcogeTodas = "Se modificarán las deudas sin marcar como acogidas. ¿ Desea continuar ?\n";
+const std::string kImportada = "La importación ha terminado satisfactoriamente\n";
+const std::string kSinModalidad =
+    "Casilla  501: Indique la Modalidad de Pago.\r\nCasilla  535: Debe ingresar la cuota de acogimiento.\r\n";
+
+TEST_F(KorvaSolicitudTest, KorvaImportsAnswersValidatesStoresAndReopensADeclaration) {
+  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  fs::path recorrido = RecorreDeclaracion(3);
+
   EXPECT_EQ(ReadBytes(recorrido / "Recorrido.txt"),
-            "La importación ha terminado satisfactoriamente\n" + acogeTodas + acogeTodas +
+            kImportada + kAcogeTodas + kAcogeTodas +
                 "La información de la declaración no presenta inconsistencias.\n"
                 "Toda la información de la declaración fue grabada satisfactoriamente.\n");
+  EXPECT_EQ(ReadBytes(recorrido / "FrmConsist-1.txt"), kSinModalidad);
+  EXPECT_FALSE(fs::exists(recorrido / "FrmConsist-2.txt"));
   EXPECT_EQ(ReadBytes(recorrido / "Recorrido-casillas.txt"),
             "500|1,659\n501|0\n502|\n503|6\n504|286\n505|8021\n506|NO\n535|0\n");
   AbreBaseDatos();
@@ -116,9 +131,54 @@ TEST_F(KorvaSolicitudTest, KorvaImportsAnswersValidatesStoresAndReopensADeclarat
                      "ind_tip_deu IN ('01', '02', '03') AND ind_acog IS NULL"),
             (Filas{{"0"}}));
   EXPECT_EQ(Consulta("SELECT estado FROM CAB WHERE doc_id_d = '20456712348'"), (Filas{{"0"}}));
-  Conserva(recorrido / "FrmConsist.png", "korva-FrmConsist.png");
+  Conserva(recorrido / "FrmConsist-1.png", "korva-FrmConsist.png");
   Conserva(recorrido / "Frm942-modalidad.png", "korva-Frm942-modalidad.png");
 }
+
+// A declaration the second validation still finds fault with: the generator's
+// own file (two debts a category: an instalment under 5% of the UIT) and one of
+// 3,000 debts a category (a guarantee required, its kind not given). The road
+// answers the viewer both times, keeps both findings, stores the declaration
+// marked with its inconsistencies and ends by itself.
+struct DeclaracionConFallas {
+  int deudas;
+  std::string primeros;  // the first validation's findings
+  std::string segundos;  // the second's
+};
+
+void PrintTo(const DeclaracionConFallas& caso, std::ostream* os) { *os << caso.deudas << " deudas por categoría"; }
+
+class KorvaFallasTest : public KorvaSolicitudTest, public testing::WithParamInterface<DeclaracionConFallas> {};
+
+TEST_P(KorvaFallasTest, KorvaStoresADeclarationItsSecondValidationFindsFaultWith) {
+  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  fs::path recorrido = RecorreDeclaracion(GetParam().deudas);
+
+  EXPECT_EQ(ReadBytes(recorrido / "Recorrido.txt"),
+            kImportada + kAcogeTodas + kAcogeTodas + "La declaración fue grabada con inconsistencias..!!\n");
+  EXPECT_EQ(ReadBytes(recorrido / "FrmConsist-1.txt"), GetParam().primeros);
+  EXPECT_EQ(ReadBytes(recorrido / "FrmConsist-2.txt"), GetParam().segundos);
+  Conserva(recorrido / "FrmConsist-2.png", "korva-FrmConsist-2.png");
+  AbreBaseDatos();
+  EXPECT_EQ(Consulta("SELECT i_valor FROM DET WHERE doc_id_d = '20456712348' AND Casilla = '503'"),
+            (Filas{{"6"}}));
+}
+
+const std::string kSinGarantia = "Debe consignar el tipo de garantía de deuda.\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Recorrido, KorvaFallasTest,
+    testing::Values(
+        DeclaracionConFallas{2, kSinModalidad,
+                             "Casilla 504: El monto de la cuota de fraccionamiento debe ser mayor o igual al  "
+                             "5% de la UIT vigente, es decir mayor o igual a S/. 198 nuevos soles.\r\n"},
+        DeclaracionConFallas{3000,
+                             "Casilla  501: Indique la Modalidad de Pago.\r\n" + kSinGarantia +
+                                 "Casilla  535: Debe ingresar la cuota de acogimiento.\r\n",
+                             kSinGarantia}),
+    [](const testing::TestParamInfo<DeclaracionConFallas>& info) {
+      return std::to_string(info.param.deudas) + "DeudasPorCategoria";
+    });
 
 }  // namespace
 }  // namespace korva::prueba

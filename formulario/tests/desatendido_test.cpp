@@ -1,0 +1,78 @@
+// The waits the unattended roads share, on windows of their own shown with Qt
+// (offscreen): a window no step expects ends a road within one wait.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "formulario/desatendido_esperas.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/form.h"
+#include "platform/qt/run.h"
+#include "platform/testsupport/temp_folder.h"
+
+namespace korva::prueba {
+namespace {
+
+// The window a road's step works in.
+class FrmPaso : public forms::Form {
+ public:
+  FrmPaso() : forms::Form("FrmPaso") {
+    SetCaption("Paso del recorrido");
+    Move(0, 0, 4000, 3000);
+  }
+};
+
+// A window that comes up in the middle of that step where no step expects it.
+class FrmImprevista : public forms::Form {
+ public:
+  FrmImprevista() : forms::Form("FrmImprevista") {
+    SetCaption("Ventana imprevista");
+    Move(600, 600, 4000, 3000);
+  }
+};
+
+// What standard error receives while it lives.
+class ErrorCapturado {
+ public:
+  ErrorCapturado() : antes_(std::cerr.rdbuf(texto_.rdbuf())) {}
+  ~ErrorCapturado() { std::cerr.rdbuf(antes_); }
+  ErrorCapturado(const ErrorCapturado&) = delete;
+  ErrorCapturado& operator=(const ErrorCapturado&) = delete;
+  std::string Texto() const { return texto_.str(); }
+
+ private:
+  std::ostringstream texto_;
+  std::streambuf* antes_;
+};
+
+// With a wait of one second, the road's ten waits would end it only after ten
+// seconds: the window no step expects ends it after one, named by its caption
+// and its form.
+TEST(DesatendidoTest, AWindowNoStepExpectsEndsTheRoadAfterOneWaitNamingIt) {
+  testsupport::TempFolder carpeta;
+  std::filesystem::create_directories(carpeta / "run");
+  std::filesystem::permissions(carpeta / "run", std::filesystem::perms::owner_all);
+  setenv("XDG_RUNTIME_DIR", (carpeta / "run").c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("KORVA_ESPERA", "1", 1);
+  formsqt::Application();
+  ErrorCapturado error;
+
+  int nSalida = formsqt::Run([] {
+    desatendido::CuandoEsteArriba<FrmPaso>(
+        "FrmPaso", [](FrmPaso&) { forms::Instance<FrmImprevista>().Show(forms::vbModal); });
+    desatendido::VigilaRecorridos();
+    forms::Instance<FrmPaso>().Show();
+  });
+
+  EXPECT_EQ(nSalida, 1);
+  EXPECT_EQ(error.Texto(),
+            "El recorrido desatendido no esperaba la ventana \"Ventana imprevista\" (FrmImprevista), que "
+            "siguió en primer plano durante 1 segundo sin que ningún paso la atendiera.\n");
+}
+
+}  // namespace
+}  // namespace korva::prueba
