@@ -32,10 +32,10 @@ void RegistraSubsistemas() {
   korva::RegistraDeudasNoNotificadas();
 }
 
-// The program's single-instance lock file lies in a folder other accounts may
-// write (the temporary folder): a link, something other than a plain file or
-// another account's file in its place ends the program at once, with what to
-// do about it. One that cannot be opened lets it run.
+// The program's single-instance lock file lies in a folder of the account's
+// own: a link, something other than a plain file or another account's file in
+// its place ends the program at once, with what to do about it. One that
+// cannot be opened (no such folder can be made) lets it run.
 void VerificaBloqueoInstancia() {
   const win::FileLock& bloqueo = win::ProgramInstanceLock("korva").Lock();
   if (bloqueo.LockState() == win::FileLock::State::SymbolicLink ||

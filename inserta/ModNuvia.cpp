@@ -16,10 +16,10 @@
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"
 #include "platform/vb/files.h"
+#include "platform/vb/shared_files.h"
 #include "platform/vb/strings.h"
 #include "platform/win/file_lock.h"
 #include "platform/win/profile.h"
-#include "platform/win/shared_file.h"
 
 namespace nuvia {
 namespace {
@@ -59,8 +59,7 @@ void PreparaMotor(const std::string& sRuta) {
   if (numero == dao::kErrLocked) {
     forms::MsgBox(vb::Str(numero) + "- La Base de datos esta bloqueda", forms::vbOKOnly, "Error de Conección");
   } else {
-    forms::MsgBox(dao::EngineErrorText(numero) + vb::vbLf + vb::Str(numero), forms::vbOKOnly,
-                  "Error de Conección");
+    forms::MsgBox(error.Description() + vb::vbLf + vb::Str(numero), forms::vbOKOnly, "Error de Conección");
   }
   vb::End(EXIT_FAILURE);
 }
@@ -97,7 +96,7 @@ void TomaBloqueoSuite(const std::string& sBase) {
 // A lock file made here that other accounts can no longer open is told; it
 // works for this run, which goes on.
 void AvisaArchivosNoCompartidos() {
-  std::string aviso = win::UnsharedFilesNotice();
+  std::string aviso = vb::UnsharedFilesNotice();
   if (!aviso.empty()) forms::MsgBox(aviso, forms::vbExclamation + forms::vbOKOnly, "Archivos compartidos");
 }
 
@@ -115,6 +114,10 @@ class RetieneMensajes {
 void Main() {
   vb::Command();
   gbPasoFallido = false;
+  // Settings the system refused read as empty: the permission refused is told,
+  // not a suite that was never installed.
+  std::string sNegado = win::ProfileReadRefusal(kArchivoConfiguracion);
+  if (!sNegado.empty()) TerminaSinInstalar(sNegado, forms::vbCritical + forms::vbOKOnly, "Mensaje");
   // The profile call hands back the value alone, without the terminating NUL the
   // system's call leaves in the buffer, so nothing is cut off: the folder keeps
   // its closing backslash.
@@ -137,6 +140,7 @@ bool ConectaBaseDatos(const std::string& sRuta) {
     PreparaMotor(sRuta);
     std::string sBase = vb::ResolvePath(sRuta + sNombre);
     gDB = dao::Engine().Workspaces(0).OpenDatabase(sBase, false, false);
+    vb::ShareSuite(sBase, {sRuta});
     TomaBloqueoSuite(sBase);
     AvisaArchivosNoCompartidos();
     return true;

@@ -8,14 +8,18 @@ namespace nuvia {
 // The installer's run: reads the install folder from TESCA.INI, opens the host
 // database, brings the module's tables to shape, registers the module and closes
 // the database. It shows nothing when all goes well. Without an install folder it
-// says "Debe instalar primero el ZEP " and ends the program untouched. A run that
+// says "Debe instalar primero el ZEP " and ends the program untouched; with a
+// settings file the system refuses this account, it says that permission was
+// refused, naming the file, and ends the same way. A run that
 // failed (no install folder, no database, a step reported as failed) ends the
 // program with EXIT_FAILURE.
 void Main();
 
 // Opens install folder & DBName into gDB; when the database cannot be opened it
 // says why (title "Error de Conección") and ends the program, so it only ever
-// answers True. It then holds the suite's lock alone until the program ends;
+// answers True. What the program makes in the install folder or the database's
+// is made for every account of the suite (vb::ShareSuite). It then holds the
+// suite's lock alone until the program ends;
 // while the main program or another installation runs on the suite, or when
 // the lock file cannot be opened, it says so and ends the program before any
 // table is touched.

@@ -10,9 +10,9 @@
 #include "platform/vb/conv.h"
 #include "platform/vb/error.h"
 #include "platform/vb/files.h"
+#include "platform/vb/shared_files.h"
 #include "platform/vb/strings.h"
 #include "platform/win/profile.h"
-#include "platform/win/shared_file.h"
 #include "reporte/DatosResumen.h"
 #include "reporte/Globales.h"
 #include "reporte/ResumenSpool.h"
@@ -86,7 +86,7 @@ void RetiraTextoTemporal() {
 // A settings file rewritten that other accounts can no longer read is told; it
 // works for this run, which goes on.
 void AvisaArchivosNoCompartidos() {
-  std::string aviso = win::UnsharedFilesNotice();
+  std::string aviso = vb::UnsharedFilesNotice();
   if (!aviso.empty()) forms::MsgBox(aviso, forms::vbExclamation, "Archivos compartidos");
 }
 
@@ -106,7 +106,11 @@ void Main() {
   vb::End(estado);
 }
 
+// Settings the system refused read as empty: the permission refused is told,
+// as an error of the run, not a database that is not found.
 void LeeConfiguracionResumen() {
+  std::string sNegado = win::ProfileReadRefusal(kArchivoConfiguracion);
+  if (!sNegado.empty()) vb::Raise(70, sNegado);
   gsDBPath = LeeOpcion("DBPath");
   gsDBName = LeeOpcion("DBName");
   gsSysUser = LeeOpcion("SysUser");
@@ -127,6 +131,7 @@ void AbreBaseResumen() {
     motor.SetDefaultUser(UsuarioGrupo());
     motor.SetDefaultPassword(ClaveGrupo());
     gDB = motor.Workspaces(0).OpenDatabase(gsRutaBase, false, false);
+    vb::ShareSuite(gsRutaBase);
   } catch (const vb::Error& error) {
     forms::MsgBox(vb::vbLf + error.Description() + vb::vbLf + kReintente, forms::vbCritical, "Mensaje");
     vb::End(EXIT_FAILURE);

@@ -17,12 +17,14 @@ namespace tarvel {
 void Main();
 
 // DBPath, DBName and SysUser from TESCA.INI (section Options), and the paths they
-// give: the database, the report folder and the temporary folder.
+// give: the database, the report folder and the temporary folder. A settings
+// file the system refuses this account raises 70, its text naming the file.
 void LeeConfiguracionResumen();
 
 // Writes SystemDB into TESCA.INI and opens the database into gDB; when it cannot,
 // it says why ("Intente nuevamente por favor.") and ends the program with
-// EXIT_FAILURE.
+// EXIT_FAILURE. What the program makes in the database's folder and below it
+// is made for every account of the suite (vb::ShareSuite).
 void AbreBaseResumen();
 
 // Settings, database, command line, boxes, entity, name, text summary and spool

@@ -16,12 +16,12 @@
 #include "platform/vb/conv.h"
 #include "platform/vb/error.h"
 #include "platform/vb/files.h"
+#include "platform/vb/shared_files.h"
 #include "platform/vb/sql.h"
 #include "platform/vb/strings.h"
 #include "platform/win/file_lock.h"
 #include "platform/win/profile.h"
 #include "platform/win/regional_settings.h"
-#include "platform/win/shared_file.h"
 
 namespace korva {
 namespace {
@@ -79,6 +79,13 @@ bool CumpleRegla(const ItemRegional& item, const std::string& valor) {
     case Regla::Numero: return vb::Val(valor) == vb::Val(item.esperado);
   }
   return false;
+}
+
+// A line saying that the system refused this account the settings file
+// `sArchivo`, naming it; "" when it did not.
+std::string ConPermisoNegado(const std::string& sArchivo) {
+  std::string sNegado = win::ProfileReadRefusal(sArchivo);
+  return sNegado.empty() ? "" : vb::vbLf + sNegado;
 }
 
 std::string LeeOpcion(const std::string& sClave) {
@@ -140,7 +147,7 @@ std::unique_ptr<win::FileLock> TomaBloqueo(const std::string& sBase, const std::
 // accounts can no longer open are told; they work for this account, so the
 // program goes on.
 void AvisaArchivosNoCompartidos() {
-  std::string aviso = win::UnsharedFilesNotice();
+  std::string aviso = vb::UnsharedFilesNotice();
   if (!aviso.empty()) forms::MsgBox(aviso, forms::vbExclamation, "Archivos compartidos");
 }
 
@@ -183,7 +190,8 @@ bool VerificaConfiguracionRegional() {
   for (const ItemRegional& item : kItemsRegionales) {
     std::string valor;
     if (win::GetLocaleInfo(locale, item.tipo, valor, 100) == 0) {
-      forms::MsgBox("Error al leer la configuración del sistema", forms::vbCritical, "Error");
+      forms::MsgBox("Error al leer la configuración del sistema" + ConPermisoNegado("win.ini"), forms::vbCritical,
+                    "Error");
       return false;
     }
     if (!CumpleRegla(item, valor)) mensaje += std::string(item.linea) + vb::vbLf;
@@ -216,7 +224,11 @@ bool AbreBaseDatos() {
     engine.SetSystemDB(gsSysPath + "TESCA.MDW");
     engine.SetDefaultUser(usuario);
     engine.SetDefaultPassword(clave);
+    // Settings the system refused read as empty: the permission refused is
+    // told, not a database that is not found.
+    if (std::string sNegado = win::ProfileReadRefusal("TESCA.INI"); !sNegado.empty()) vb::Raise(70, sNegado);
     gDB = engine.Workspaces(0).OpenDatabase(gsRutaBase, false, false, "");
+    vb::ShareSuite(gsRutaBase, {gsSysPath});
   } catch (const vb::Error& error) {
     AvisaErrorConexion(error);
     vb::End(EXIT_FAILURE);

@@ -21,6 +21,8 @@ namespace korva {
 // Checks the fifteen regional items the program's dates, times, numbers and
 // amounts depend on. When any differs from what the program needs, one critical
 // box "Error de configuración" lists a line per mismatch and the answer is False;
+// an item that cannot be read is "Error al leer la configuración del sistema",
+// followed, where the system refuses this account WIN.INI, by that refusal;
 // the caller then abandons its action. Runs at start-up and before every main
 // action, since the user may change the settings while the program runs.
 bool VerificaConfiguracionRegional();
@@ -31,7 +33,10 @@ bool VerificaConfiguracionRegional();
 void LeeConfiguracion();
 
 // Opens gsRutaBase as gDB, the program's one connection. A database that cannot
-// be opened is reported ("Error de Conección") and ends the program. The
+// be opened, or a settings file the system refused this account, is reported
+// ("Error de Conección") and ends the program. What the program makes in the
+// install folder or the database's is then made for every account of the
+// suite (vb::ShareSuite). The
 // program then holds its share of the suite's lock (a lock file beside the
 // database) and its own lock on the suite until it ends: while the installer
 // holds the suite's lock alone, while another copy of the program works on the

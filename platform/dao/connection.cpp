@@ -4,25 +4,23 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 
 #include "platform/dao/bytes.h"
+#include "platform/dao/engine_files.h"
 #include "platform/dao/errors.h"
 #include "platform/dao/jet_value.h"
 #include "platform/dao/sql_functions.h"
 #include "platform/dao/sqlite_util.h"
+#include "platform/vb/file_system.h"
 #include "platform/vb/files.h"
 
 namespace dao {
 namespace {
 
 constexpr std::size_t kCacheCapacity = 256;
-
-bool FileExists(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 bool FolderExists(const std::string& path) {
   std::size_t slash = path.find_last_of('/');
@@ -32,21 +30,37 @@ bool FolderExists(const std::string& path) {
   return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The database file `file` (named `path` by the program) is there to be
+// opened: one the system refuses this account the way to is 3033, a
+// refused permission, not a missing file.
+void RequireFile(const std::string& file, const std::string& path) {
+  struct stat info {};
+  int error = stat(file.c_str(), &info) == 0 ? 0 : errno;
+  if (error == 0 && S_ISREG(info.st_mode)) return;
+  if (error == EACCES) RaiseEngineError(kErrNoPermission, path);
+  RaiseEngineError(FolderExists(file) ? kErrFileNotFound : kErrInvalidPath, path);
+}
+
 // A connection is used by one thread at a time, as every object of the layer is,
 // so SQLite's own locking of each call is left out: a loader binds some thirty
 // values for every row it stores. Nothing reads SQLite's memory statistics, so
 // they are not kept either: keeping them locks and counts every allocation, and
 // a statement run once per row (a recordset's Update) allocates each text it
 // reads again. The setting holds for the process, from before its first
-// connection.
+// connection; the journals SQLite makes take the database's group from then
+// on too, set up after it (finding SQLite's file layer starts SQLite, which
+// then refuses the setting).
 sqlite3* OpenHandle(const std::string& path, int flags) {
   static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  static const bool shared = (GiveJournalsTheDatabasesGroup(), true);
   (void)configured;
+  (void)shared;
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
+    int error = db ? sqlite3_system_errno(db) : 0;
     sqlite3_close_v2(db);
-    if (rc == SQLITE_CANTOPEN) RaiseEngineError(kErrFileNotFound, path);
+    if (rc == SQLITE_CANTOPEN) RaiseEngineError(error == EACCES ? kErrNoPermission : kErrFileNotFound, path);
     RaiseSqliteError(nullptr, rc);
   }
   sqlite3_extended_result_codes(db, 1);
@@ -144,7 +158,7 @@ Connection::Connection(sqlite3* db, std::string path) : db_(db), path_(std::move
 // resolves such a path as it does for every other file of the suite.
 std::shared_ptr<Connection> Connection::Open(const std::string& path, bool exclusive, bool readOnly) {
   std::string file = vb::ResolvePath(path);
-  if (!FileExists(file)) RaiseEngineError(FolderExists(file) ? kErrFileNotFound : kErrInvalidPath, path);
+  RequireFile(file, path);
   sqlite3* db = OpenHandle(file, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
   std::shared_ptr<Connection> connection(new Connection(db, path));
   // Opened exclusively, the file stays locked until it is closed, so that another
@@ -161,7 +175,7 @@ std::shared_ptr<Connection> Connection::Open(const std::string& path, bool exclu
 
 std::shared_ptr<Connection> Connection::Create(const std::string& path) {
   std::string file = vb::ResolvePath(path);
-  if (FileExists(file)) RaiseEngineError(kErrDatabaseExists, path);
+  if (vb::RegularFileExists(file)) RaiseEngineError(kErrDatabaseExists, path);
   if (!FolderExists(file)) RaiseEngineError(kErrInvalidPath, path);
   sqlite3* db = OpenHandle(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   std::shared_ptr<Connection> connection(new Connection(db, path));

@@ -34,6 +34,10 @@ const std::map<int, Text>& Texts() {
       {kErrDiskFull, {"No hay espacio suficiente en el disco.", nullptr}},
       {kErrReadOnly,
        {"No se puede actualizar. La base de datos o el objeto es de sólo lectura.", nullptr}},
+      {kErrNoPermission,
+       {"Permiso denegado: esta cuenta no puede abrir el archivo.",
+        "Permiso denegado: esta cuenta no puede abrir el archivo '|'. Pida al administrador que le dé "
+        "acceso a ese archivo y a su carpeta."}},
       {kErrCommitWithoutBegin,
        {"Se intentó confirmar o deshacer una transacción sin haberla iniciado.", nullptr}},
       {kErrInvalidPath, {"La ruta de acceso no es válida.", "'|' no es una ruta de acceso válida."}},
@@ -134,6 +138,10 @@ void RaiseTransactionLost() {
          "lectura o escritura, memoria insuficiente o archivo bloqueado): no se guardó ninguno de sus "
          "cambios.",
          "DAO.Workspace"});
+}
+
+void RaiseEngineErrorWithText(int number, const std::string& text, const std::string& source) {
+  Raise({number, text, source});
 }
 
 }  // namespace dao

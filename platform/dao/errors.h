@@ -24,6 +24,9 @@ inline constexpr int kErrDuplicateKey = 3022;
 inline constexpr int kErrFileNotFound = 3024;
 inline constexpr int kErrDiskFull = 3026;
 inline constexpr int kErrReadOnly = 3027;
+// The system refused this account a file of the database (EACCES): the
+// database itself or the folder on its way, or a journal beside it.
+inline constexpr int kErrNoPermission = 3033;
 inline constexpr int kErrCommitWithoutBegin = 3034;
 // A transaction SQLite rolled back by itself after an error (a full disk, an I/O
 // error, no memory, a lock held past the wait) is no longer begun: a statement,
@@ -79,5 +82,10 @@ void RegisterEngineErrorTexts();
 
 // Raises kErrTransactionLost with its own text, recorded as RaiseEngineError does.
 [[noreturn]] void RaiseTransactionLost();
+
+// Raises `number` with a text of its own where the engine's would not say
+// enough, recorded as RaiseEngineError does.
+[[noreturn]] void RaiseEngineErrorWithText(int number, const std::string& text,
+                                           const std::string& source = "DAO.Database");
 
 }  // namespace dao

@@ -1,12 +1,16 @@
 #include "platform/dao/sqlite_util.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
 
 #include "platform/dao/catalogue.h"
 #include "platform/dao/errors.h"
 #include "platform/vb/file_system.h"
+#include "platform/vb/shared_files.h"
 
 namespace dao {
 namespace {
@@ -86,6 +90,37 @@ std::string ColumnOf(const std::string& qualified) {
   RaiseEngineError(kErrReserved, std::string(message));
 }
 
+// A journal left beside the database by a program that ended inside a
+// transaction, which this account may not open to roll it back.
+bool JournalRefused(const std::string& journal, struct stat& info) {
+  return lstat(journal.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+         faccessat(AT_FDCWD, journal.c_str(), R_OK | W_OK, AT_EACCESS) != 0;
+}
+
+std::string JournalRefusalText(const std::string& database, const std::string& journal, uid_t owner) {
+  std::string account = vb::AccountName(owner);
+  return "Permiso denegado: esta cuenta no puede abrir el archivo '" + journal + "' de la cuenta " + account +
+         ", con el que se deshace una grabación que quedó interrumpida en la base de datos '" + database +
+         "'. Abra el programa con la cuenta " + account +
+         ", que la deshará, o pida al administrador que dé a ese archivo el grupo y los permisos de la base "
+         "de datos. No lo elimine: la base de datos quedaría dañada.";
+}
+
+// A database SQLite may not write, or beside which it cannot open a file it
+// needs (its journal, on a medium turned read-only), is read-only while it is
+// there; one deleted or moved away is missing. A journal this account is
+// refused (one another account left, or one it may not make in the
+// database's folder) is a refused permission, named.
+[[noreturn]] void RaiseCannotWrite(int extended, const std::string& database) {
+  if (!vb::RegularFileExists(database)) RaiseEngineError(kErrFileNotFound, database);
+  std::string journal = database + "-journal";
+  struct stat info {};
+  if (JournalRefused(journal, info))
+    RaiseEngineErrorWithText(kErrNoPermission, JournalRefusalText(database, journal, info.st_uid));
+  if (extended == SQLITE_READONLY_DIRECTORY) RaiseEngineError(kErrNoPermission, journal);
+  RaiseEngineError(kErrReadOnly, database);
+}
+
 }  // namespace
 
 void RaiseSqliteError(sqlite3* db, int rc, const Catalogue* catalogue, std::string_view statement) {
@@ -96,12 +131,8 @@ void RaiseSqliteError(sqlite3* db, int rc, const Catalogue* catalogue, std::stri
     case SQLITE_BUSY:
     case SQLITE_LOCKED: RaiseEngineError(kErrLocked, fileName);
     case SQLITE_CONSTRAINT: RaiseConstraint(db, extended, catalogue);
-    // A database SQLite may not write, or beside which it cannot open a file it
-    // needs (its journal, on a medium turned read-only), is read-only while it
-    // is there; one deleted or moved away is missing.
     case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-      RaiseEngineError(vb::RegularFileExists(fileName) ? kErrReadOnly : kErrFileNotFound, fileName);
+    case SQLITE_CANTOPEN: RaiseCannotWrite(extended, fileName);
     case SQLITE_FULL: RaiseEngineError(kErrDiskFull);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: RaiseEngineError(kErrUnrecognisedFormat, fileName);

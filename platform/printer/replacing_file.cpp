@@ -7,6 +7,7 @@
 
 #include "platform/vb/error.h"
 #include "platform/vb/file_system.h"
+#include "platform/vb/shared_files.h"
 
 namespace printer {
 namespace {
@@ -30,7 +31,8 @@ ReplacingFile::ReplacingFile(std::string destination) : destination_(std::move(d
 ReplacingFile::~ReplacingFile() { Discard(); }
 
 // Made alone (O_EXCL) and never through a link; its permissions are those of a
-// new file of the user (the umask applies).
+// new file of the user (the umask applies), or in a shared suite those of the
+// suite's files (vb::ShareMade), which the destination then has.
 bool ReplacingFile::Create() {
   Discard();
   error_ = 0;
@@ -38,6 +40,7 @@ bool ReplacingFile::Create() {
     std::string name = TemporaryName(destination_);
     fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd_ >= 0) {
+      vb::ShareMade(fd_, name);
       temporary_ = name;
       return open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }

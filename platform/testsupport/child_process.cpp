@@ -5,9 +5,13 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <stdexcept>
+#include <cstdio>
 #include <thread>
 
 extern char** environ;
@@ -49,17 +53,54 @@ int Remaining(Clock::time_point deadline) {
 // In a forked child: the supplementary groups first, the user last, as only
 // root may change them.
 bool TakeAccount(const Account* account) {
+  if (account) umask(022);
   return !account || (setgroups(account->groups.size(), account->groups.data()) == 0 &&
                       setgid(account->gid) == 0 && setuid(account->uid) == 0);
+}
+
+void ShareOne(const std::filesystem::path& path, gid_t group) {
+  std::filesystem::file_status status = std::filesystem::symlink_status(path);
+  if (std::filesystem::is_symlink(status)) return;
+  mode_t mode = static_cast<mode_t>(status.permissions());
+  mode = (mode | 060) & ~(S_ISGID | 07);
+  if (std::filesystem::is_directory(status) || (mode & 0111)) mode |= 010;
+  if (lchown(path.c_str(), static_cast<uid_t>(-1), group) != 0 || chmod(path.c_str(), mode) != 0)
+    throw std::runtime_error("cannot share " + path.string());
+}
+
+// The child's work, which ends the child whatever it throws: an exception
+// that left it would go on to run the rest of the test program in the child.
+int ChildsWork(const std::function<int()>& work, const Account* account) {
+  if (!TakeAccount(account)) return 126;
+  try {
+    return work();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "the child's work threw: %s\n", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "the child's work threw\n");
+  }
+  return 125;
 }
 
 }  // namespace
 
 bool CanTakeAccounts() { return geteuid() == 0; }
 
+void ShareWithGroup(const std::string& folder, gid_t group) {
+  ShareOne(folder, group);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) ShareOne(entry.path(), group);
+}
+
+// What the child writes (a test's failures, say) is flushed before it ends,
+// and nothing the parent held unwritten is written twice.
 int RunInChild(const std::function<int()>& work, const Account* account, std::chrono::milliseconds timeout) {
+  std::fflush(nullptr);
   pid_t child = fork();
-  if (child == 0) _exit(TakeAccount(account) ? work() : 126);
+  if (child == 0) {
+    int result = ChildsWork(work, account);
+    std::fflush(nullptr);
+    _exit(result);
+  }
   Clock::time_point deadline = Clock::now() + timeout;
   int status = 0;
   while (child > 0 && waitpid(child, &status, WNOHANG) == 0) {

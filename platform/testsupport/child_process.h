@@ -9,7 +9,8 @@
 namespace testsupport {
 
 // An account a child runs as: numeric ids, which need not exist in the
-// system's lists. Only root can take one (tests skip where they cannot).
+// system's lists, and the umask every Debian account has, 022. Only root can
+// take one (tests skip where they cannot).
 struct Account {
   uid_t uid;
   gid_t gid;
@@ -17,9 +18,25 @@ struct Account {
 };
 bool CanTakeAccounts();
 
+// A suite an office shares: accounts `first` and `second`, each with a
+// primary group of its own and both in the suite's `group`, and `outsider`, in
+// no group but its own.
+struct SharingGroup {
+  gid_t group = 4300;
+  Account first{4301, 4301, {4300}};
+  Account second{4302, 4302, {4300}};
+  Account outsider{4303, 4303, {}};
+};
+
+// Shares `folder`, and everything in it, as an office does: the group
+// `group`, the group's read and write (and search on folders), nothing for
+// other accounts and no setgid bit (chgrp -R; chmod -R g+rwX,g-s,o-rwx).
+void ShareWithGroup(const std::string& folder, gid_t group);
+
 // Runs `work` in a forked child (as `account` when given) and gives back what
-// it returned; 126 when the child could not take the account, -1 when it did
-// not end within `timeout` (it is then killed), so a call that hangs fails.
+// it returned; 126 when the child could not take the account, 125 when `work`
+// threw (what it threw is written on stderr), -1 when it did not end within
+// `timeout` (it is then killed), so a call that hangs fails.
 int RunInChild(const std::function<int()>& work, const Account* account = nullptr,
                std::chrono::milliseconds timeout = std::chrono::seconds(30));
 

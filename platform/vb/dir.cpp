@@ -1,4 +1,5 @@
 // Dir, Kill, FileCopy and Name.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "platform/vb/error.h"
 #include "platform/vb/file_system.h"
 #include "platform/vb/files.h"
+#include "platform/vb/shared_files.h"
 #include "platform/vb/strings.h"
 
 namespace vb {
@@ -79,10 +81,19 @@ std::string ExistingFile(const std::string& path) {
   return resolved;
 }
 
+// The copy is made as the runtime makes every file it writes (OpenShared).
+std::FILE* CreateCopy(const std::string& to) {
+  int fd = OpenShared(to, O_WRONLY | O_CREAT | O_TRUNC);
+  if (fd < 0) return nullptr;
+  std::FILE* out = fdopen(fd, "wb");
+  if (out == nullptr) ::close(fd);
+  return out;
+}
+
 void CopyContents(const std::string& from, const std::string& to) {
   std::FILE* in = std::fopen(from.c_str(), "rb");
   if (in == nullptr) RaiseFileError(errno, from);
-  std::FILE* out = std::fopen(to.c_str(), "wb");
+  std::FILE* out = CreateCopy(to);
   if (out == nullptr) {
     int err = errno;
     std::fclose(in);
@@ -139,11 +150,15 @@ void Name(const std::string& oldPath, const std::string& newPath) {
   if (!FolderExists(ParentFolder(to))) Raise(76);
   if (IsOpenInProgram(from, OpenUse::Any)) Raise(75);
   if (std::rename(from.c_str(), to.c_str()) != 0) Raise(errno == EXDEV ? 74 : FileErrorNumber(errno, to));
+  ShareMade(to);
 }
 
 void MkDir(const std::string& path) {
   std::string resolved = ResolvePath(path);
-  if (::mkdir(resolved.c_str(), 0777) == 0) return;
+  if (::mkdir(resolved.c_str(), 0777) == 0) {
+    ShareMade(resolved);
+    return;
+  }
   int err = errno;
   if (err == ENOENT) Raise(76);
   RaiseFileError(err == EEXIST ? EISDIR : err, resolved);

@@ -13,6 +13,7 @@
 #include "platform/vb/encoding.h"
 #include "platform/vb/error.h"
 #include "platform/vb/file_system.h"
+#include "platform/vb/shared_files.h"
 
 namespace vb {
 namespace {
@@ -106,8 +107,10 @@ void CheckNotOpenElsewhere(const std::string& path, OpenMode mode) {
   }
 }
 
+// A file made or written in a shared suite is made for its accounts
+// (OpenShared).
 int OpenDescriptor(const std::string& path, OpenMode mode) {
-  int fd = ::open(path.c_str(), FlagsOf(mode) | O_CLOEXEC, 0666);
+  int fd = OpenShared(path, FlagsOf(mode));
   if (fd < 0) RaiseFileError(errno, path);
   struct stat info;
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {

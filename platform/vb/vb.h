@@ -9,6 +9,7 @@
 #include "platform/vb/files.h"
 #include "platform/vb/format.h"
 #include "platform/vb/random.h"
+#include "platform/vb/shared_files.h"
 #include "platform/vb/sql.h"
 #include "platform/vb/strings.h"
 #include "platform/vb/variant.h"

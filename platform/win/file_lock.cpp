@@ -9,7 +9,7 @@
 
 #include "platform/vb/error.h"
 #include "platform/vb/file_system.h"
-#include "platform/win/shared_file.h"
+#include "platform/vb/shared_files.h"
 
 namespace win {
 namespace detail {
@@ -38,7 +38,7 @@ int OpenLockFile(const std::string& path, unsigned access, const struct stat* ow
     fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, access);
     if (fd >= 0) {
       fchmod(fd, access);
-      if (owner) ShareLike(fd, path, *owner);
+      if (owner) vb::ShareLike(fd, path, *owner);
       return fd;
     }
     if (errno != EEXIST) return -1;
@@ -46,10 +46,15 @@ int OpenLockFile(const std::string& path, unsigned access, const struct stat* ow
   return -1;
 }
 
-// What stands in the place of a lock file that could not be opened.
-FileLock::State Misplaced(const std::string& path) {
+// What stands in the place of a lock file that could not be opened: a file
+// that must be this account's own and is another's (one closed to this
+// account, say) is told as such.
+FileLock::State Misplaced(const std::string& path, FileLock::Owner whose) {
   struct stat info;
-  if (lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return FileLock::State::Unavailable;
+  if (lstat(path.c_str(), &info) != 0) return FileLock::State::Unavailable;
+  if (S_ISREG(info.st_mode))
+    return whose == FileLock::Owner::ThisAccount && info.st_uid != geteuid() ? FileLock::State::OtherOwner
+                                                                             : FileLock::State::Unavailable;
   return S_ISLNK(info.st_mode) ? FileLock::State::SymbolicLink : FileLock::State::NotAFile;
 }
 
@@ -91,7 +96,7 @@ void FileLock::Open(unsigned access, const struct stat* owner, Owner whose) {
     close(fd_);
     fd_ = -1;
   }
-  state_ = others ? State::OtherOwner : known ? State::NotAFile : Misplaced(path_);
+  state_ = others ? State::OtherOwner : known ? State::NotAFile : Misplaced(path_, whose);
   if (state_ == State::Unavailable) errorNumber_ = vb::FileErrorNumber(error, path_);
 }
 

@@ -1,12 +1,14 @@
 #include "platform/win/instance_lock.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+
+#include "platform/win/windows_folder.h"
 
 namespace win {
 namespace {
@@ -20,15 +22,24 @@ std::string LockName(const std::string& programName) {
   return name.empty() ? "programa" : name;
 }
 
-// The temporary folder is shared by every user: the user's number in the name
-// keeps one user's copy from blocking another's.
+// Without a runtime folder, a folder of the account's own in its cache folder
+// ($XDG_CACHE_HOME, else ~/.cache), made closed to every other account: in
+// the shared temporary folder another account could make the lock file
+// first, and with it let two copies run or keep the program from starting.
+std::string PrivateFolder() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  std::filesystem::path folder = cache && cache[0] == '/' ? cache : detail::HomeFolder() + "/.cache";
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  folder /= "zep";
+  mkdir(folder.c_str(), 0700);
+  return folder;
+}
+
 std::string LockFolderAndName(const std::string& programName) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime && runtime[0] == '/') return std::string(runtime) + "/" + LockName(programName) + ".lock";
-  std::error_code ec;
-  std::filesystem::path temporary = std::filesystem::temp_directory_path(ec);
-  if (ec) temporary = "/tmp";
-  return (temporary / (LockName(programName) + "-" + std::to_string(getuid()) + ".lock")).string();
+  return PrivateFolder() + "/" + LockName(programName) + ".lock";
 }
 
 }  // namespace

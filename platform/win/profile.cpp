@@ -69,9 +69,16 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
   if (!FitsOnOneLine(section, key, value) || !PrepareFolderFor(fileName)) return false;
   std::string path = ProfilePath(fileName);
   detail::ProfileFile file = detail::ProfileFile::Load(path);
-  if (file.FileState() == detail::ProfileFile::State::Unreadable) return false;
+  if (file.NotRead()) return false;
   file.SetValue(section, key, value);
   return detail::SaveFile(path, file.Bytes());
+}
+
+std::string ProfileReadRefusal(const std::string& fileName) {
+  std::string path = ProfilePath(fileName);
+  if (detail::ProfileFile::Load(path).FileState() != detail::ProfileFile::State::Refused) return "";
+  return "Permiso denegado: esta cuenta no puede leer el archivo '" + path +
+         "'. Pida al administrador que le dé acceso a ese archivo y a su carpeta.";
 }
 
 long GetProfileString(const std::string& section, const std::string& key,

@@ -35,6 +35,12 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName);
 
+// Where the system refuses this account the profile file of that name (or the
+// way to it), what a person is told, naming it: the values read as empty, as
+// from a missing file, and only this says why. "" for a file that can be
+// read, or that is missing.
+std::string ProfileReadRefusal(const std::string& fileName);
+
 // GetProfileString / WriteProfileString: the same on the user's WIN.INI.
 long GetProfileString(const std::string& section, const std::string& key,
                       const std::string& defaultValue, std::string& buffer, long size);

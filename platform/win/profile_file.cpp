@@ -9,7 +9,7 @@
 
 #include "platform/vb/encoding.h"
 #include "platform/vb/file_system.h"
-#include "platform/win/shared_file.h"
+#include "platform/vb/shared_files.h"
 #include "platform/win/text_helpers.h"
 
 namespace win::detail {
@@ -110,7 +110,9 @@ ProfileFile ProfileFile::Load(const std::string& path) {
   ProfileFile file;
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    file.state_ = errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable;
+    file.state_ = errno == ENOENT || errno == ENOTDIR ? State::Missing
+                  : errno == EACCES || errno == EPERM ? State::Refused
+                                                      : State::Unreadable;
     return file;
   }
   std::string bytes;
@@ -197,7 +199,7 @@ bool SaveFile(const std::string& path, const std::string& bytes) {
   if (fd < 0) return false;
   bool written = fchmod(fd, replacing ? old.st_mode & 07777 : NewFileMode()) == 0 &&
                  vb::WriteAll(fd, bytes.data(), bytes.size()) == 0 && fsync(fd) == 0;
-  if (written && replacing) ShareLike(fd, target, old);
+  if (written && replacing) vb::ShareLike(fd, target, old);
   written = close(fd) == 0 && written;
   if (written && rename(temporary.c_str(), target.c_str()) == 0) return true;
   unlink(temporary.c_str());

@@ -11,11 +11,14 @@ namespace win::detail {
 // every other line, comment and blank line byte for byte.
 class ProfileFile {
  public:
-  enum class State { Missing, Unreadable, Read };
+  // Refused: the system refused this account the file or the way to it.
+  enum class State { Missing, Refused, Unreadable, Read };
 
   static ProfileFile Load(const std::string& path);
 
   State FileState() const { return state_; }
+  // It stands there, but could not be read (Refused or Unreadable).
+  bool NotRead() const { return state_ == State::Refused || state_ == State::Unreadable; }
 
   // The value of key in section: blanks around it removed and, when it is
   // wrapped in a pair of matching quotes (" or '), without them.

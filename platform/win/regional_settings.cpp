@@ -47,7 +47,7 @@ long GetLocaleInfo(LCID, LCTYPE type, std::string& buffer, long size) {
   const RegionalItem* item = FindItem(type);
   if (!item || size < 0) return 0;
   detail::ProfileFile winIni = detail::ProfileFile::Load(ProfilePath("win.ini"));
-  if (winIni.FileState() == detail::ProfileFile::State::Unreadable) return 0;
+  if (winIni.NotRead()) return 0;
   std::string value = winIni.Value("intl", item->key).value_or(item->preparedValue);
   long needed = detail::CharCount(value) + 1;
   if (size == 0) return needed;

@@ -16,23 +16,12 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
-std::string HomeFolder() {
-  std::string home = Environment("HOME");
-  if (!home.empty()) return home;
-  std::vector<char> scratch(16384);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, scratch.data(), scratch.size(), &found) == 0 && found)
-    return found->pw_dir;
-  return "/";
-}
-
 // A relative $XDG_CONFIG_HOME is not a valid setting and is ignored, as desktop
 // programs do, so that the folder never depends on the current folder.
 std::string ConfigFolder() {
   std::string config = Environment("XDG_CONFIG_HOME");
   if (!config.empty() && config.front() == '/') return config;
-  return HomeFolder() + "/.config";
+  return detail::HomeFolder() + "/.config";
 }
 
 std::string WithoutTrailingSeparator(std::string path) {
@@ -54,6 +43,17 @@ long GetWindowsDirectory(std::string& buffer, long size) {
   if (length + 1 > size) return length + 1;
   buffer = folder;
   return length;
+}
+
+std::string detail::HomeFolder() {
+  std::string home = Environment("HOME");
+  if (!home.empty()) return home;
+  std::vector<char> scratch(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, scratch.data(), scratch.size(), &found) == 0 && found)
+    return found->pw_dir;
+  return "/";
 }
 
 }  // namespace win

@@ -13,4 +13,9 @@ std::string WindowsFolder();
 // they do not fit, buffer is left alone and the call returns the size needed.
 long GetWindowsDirectory(std::string& buffer, long size);
 
+namespace detail {
+// The account's home folder: $HOME, else the system's lists' entry for it.
+std::string HomeFolder();
+}  // namespace detail
+
 }  // namespace win

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/vb/shared_files.h"
 #include "platform/zip/entry_name.h"
 #include "platform/zip/libzip_bridge.h"
 
@@ -33,6 +34,7 @@ class TemporaryFiles {
     int fd = mkstemp(pattern.data());
     if (fd < 0) return -1;
     fchmod(fd, 0644);
+    vb::ShareMade(fd, pattern);
     paths_.push_back(pattern);
     path = pattern;
     return fd;
@@ -142,13 +144,20 @@ Outcome Inflate(const ziplib::Reader& archive, std::uint64_t index, int fd,
   return stopped;
 }
 
-// 0 when the folder is there, created when missing; otherwise why not (errno).
-int EnsureFolder(const std::string& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
+// 0 when the folder is there, created when missing with the folders above it
+// that are missing; otherwise why not (errno). Each folder made is made as
+// the runtime makes one (a shared suite's folders for the suite's accounts).
+int EnsureFolder(const fs::path& folder) {
   std::error_code ignored;
-  if (fs::is_directory(folder, ignored)) return 0;
-  return error ? error.value() : ENOTDIR;
+  if (folder.empty() || fs::is_directory(folder, ignored)) return 0;
+  if (!folder.has_filename()) return EnsureFolder(folder.parent_path());
+  if (int error = EnsureFolder(folder.parent_path())) return error;
+  if (mkdir(folder.c_str(), 0777) == 0) {
+    vb::ShareMade(folder);
+    return 0;
+  }
+  int error = errno;
+  return fs::is_directory(folder, ignored) ? 0 : error;
 }
 
 Extraction Finished(Outcome outcome, std::string entry, std::vector<std::string> files = {}) {

@@ -64,5 +64,30 @@ TEST_F(TarvelTest, TarvelExitsWithFailureOnEveryRoadThatDidNotDeliverTheSummarie
   EXPECT_EQ(Archivos("TMP"), std::vector<std::string>{});
 }
 
+// A suite an office shares (its group's read and write, no folder with the
+// setgid bit, umask 022): the second account of the group summarises the
+// declaration after the first, over the copies the first made. An account
+// outside the group is told that the settings file is refused it.
+TEST_F(TarvelTest, TheGroupsSecondAccountSummarisesTheSameDeclarationAndAnOutsiderIsRefused) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  Declara(Declaraciones().front().casillas);
+  testsupport::SharingGroup oficina;
+  testsupport::ShareWithGroup(carpeta_.Path(), oficina.group);
+  for (const testsupport::Account* cuenta : {&oficina.first, &oficina.second})
+    EXPECT_EQ(testsupport::RunInChild([&] { return Tarvel(kComando); }, cuenta), EXIT_SUCCESS);
+  EXPECT_EQ(Consulta("SELECT Archivo FROM SPOOL ORDER BY Archivo"), (Filas{{"00000001.PRN"}, {"00000002.PRN"}}));
+  std::vector<forms::MessageBoxCall> aviso = {
+      {"Error tecnico:  70\nPermiso denegado: esta cuenta no puede leer el archivo '" + suite_.settingsPath +
+           "'. Pida al administrador que le dé acceso a ese archivo y a su carpeta.\nIntente nuevamente por favor.",
+       forms::vbCritical, "Mensaje"}};
+  EXPECT_EQ(testsupport::RunInChild([&] {
+              driver_.Answer(forms::vbOK);
+              Corre();
+              EXPECT_EQ(driver_.MessageBoxes(), aviso);
+              return driver_.MessageBoxes() == aviso ? 1 : 0;
+            }, &oficina.outsider),
+            1);
+}
+
 }  // namespace
 }  // namespace tarvel::prueba

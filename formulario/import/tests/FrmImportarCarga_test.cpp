@@ -13,6 +13,7 @@
 
 #include "formulario/import/FrmImportar.h"
 #include "formulario/import/tests/prueba_importacion.h"
+#include "platform/testsupport/child_process.h"
 #include "platform/vb/encoding.h"
 #include "platform/vb/strings.h"
 #include "platform/zip/writer.h"
@@ -434,6 +435,35 @@ TEST_F(FrmImportarCargaTest, ALeftoverFileInTheExtractionFolderIsNeitherLoadedNo
   Importa(frm, Genera());
   EXPECT_EQ(Cuenta("F0942DEUDAS"), 6);
   EXPECT_EQ(CarpetaExtraccion(), std::vector<std::string>{std::string(40, '0') + ".txt"});
+}
+
+// A suite an office shares (its group's read and write, no folder with the
+// setgid bit, umask 022): the second account of the group imports the same
+// taxpayer after the first, into the extraction folder the first made.
+TEST_F(FrmImportarCargaTest, TheGroupsSecondAccountImportsTheSameTaxpayerAfterTheFirst) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  debtfile::Options opciones = OpcionesArchivo();
+  std::vector<debtfile::WrittenFile> archivos;
+  for (int entidad : {1, 2}) {
+    opciones.entity = entidad;
+    archivos.push_back(Genera(opciones));
+  }
+  CierraBaseDatos();
+  testsupport::SharingGroup oficina;
+  testsupport::ShareWithGroup(carpeta_.Path(), oficina.group);
+  const testsupport::Account* cuentas[] = {&oficina.first, &oficina.second};
+  for (int i = 0; i < 2; ++i) {
+    int importo = testsupport::RunInChild([&] {
+      LeeConfiguracion();
+      FrmImportar& frm = AbreVentana();
+      EsperaExito();
+      Importa(frm, archivos[i], i + 1);
+      return driver_.PendingAnswers() == 0 ? 1 : 0;
+    }, cuentas[i]);
+    EXPECT_EQ(importo, 1) << "account " << cuentas[i]->uid;
+  }
+  LeeConfiguracion();
+  EXPECT_EQ(Consulta("SELECT Semana FROM CAB ORDER BY Semana"), (Filas{{"1"}, {"2"}}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 
 #include "platform/dao/tests/dao_fixture.h"
 #include "platform/dao/transaction.h"
+#include "platform/testsupport/child_process.h"
 #include "platform/vb/error.h"
 
 namespace dao::testing {
@@ -151,6 +153,65 @@ TEST_F(TransactionTest, AJournalThatCannotBeMadeIsReadOnlyWhileTheDatabaseIsTher
     EXPECT_EQ(error, gone ? kErrFileNotFound : kErrReadOnly);
     EXPECT_EQ(Users(), Table{{"antes"}});
   }
+}
+
+// A database an office shares (its group's read and write, a folder without
+// the setgid bit, umask 022). A store killed in one account leaves its journal
+// with the database's group, and the next account of the group rolls it back
+// on opening. One left without that group is told with its owner and what to
+// do, and an account outside the group is told that permission is refused,
+// naming the database.
+TEST_F(TransactionTest, AJournalLeftByAKilledStoreIsRolledBackByTheNextAccountOfTheGroup) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  Insert("antes");
+  db_->Close();
+  testsupport::SharingGroup oficina;
+  testsupport::ShareWithGroup(folder_.Path(), oficina.group);
+  std::string journal = path_ + "-journal";
+  // With a cache of a few pages the store writes into the database before it
+  // is killed, as a long one does: its journal is needed to undo it.
+  auto killedStore = [&] {
+    testsupport::RunInChild([&] {
+      auto fewPages = +[](sqlite3* db, const char**, const sqlite3_api_routines*) {
+        return sqlite3_exec(db, "PRAGMA cache_size = 2", nullptr, nullptr, nullptr);
+      };
+      sqlite3_auto_extension(reinterpret_cast<void (*)()>(fewPages));
+      db_ = Engine().OpenDatabase(path_);
+      Engine().BeginTrans();
+      for (int row = 0; row < 5000; ++row) Insert("perdido" + std::to_string(row));
+      return raise(SIGKILL);
+    }, &oficina.first);
+    return std::filesystem::exists(journal);
+  };
+  // The users the account reads, or the error it is told.
+  auto reads = [&](const testsupport::Account& account, const std::string& expected) {
+    return testsupport::RunInChild([&] {
+      std::string found;
+      try {
+        db_ = Engine().OpenDatabase(path_);
+        for (const auto& row : Users()) found += row[0];
+      } catch (const vb::Error& error) {
+        found = std::to_string(error.Number()) + " " + error.Description();
+      }
+      EXPECT_EQ(found, expected);
+      return found == expected ? 1 : 0;
+    }, &account);
+  };
+  ASSERT_TRUE(killedStore());
+  EXPECT_EQ(reads(oficina.second, "antes"), 1);
+  EXPECT_FALSE(std::filesystem::exists(journal));
+  ASSERT_TRUE(killedStore());
+  ASSERT_EQ(chown(journal.c_str(), static_cast<uid_t>(-1), oficina.first.gid), 0);
+  EXPECT_EQ(reads(oficina.second,
+                  "3033 Permiso denegado: esta cuenta no puede abrir el archivo '" + journal +
+                      "' de la cuenta 4301, con el que se deshace una grabación que quedó interrumpida en la "
+                      "base de datos '" + path_ + "'. Abra el programa con la cuenta 4301, que la deshará, o "
+                      "pida al administrador que dé a ese archivo el grupo y los permisos de la base de datos. "
+                      "No lo elimine: la base de datos quedaría dañada."),
+            1);
+  EXPECT_EQ(reads(oficina.outsider, "3033 Permiso denegado: esta cuenta no puede abrir el archivo '" + path_ +
+                                        "'. Pida al administrador que le dé acceso a ese archivo y a su carpeta."),
+            1);
 }
 
 // A second process keeps a write transaction open, or the file opened exclusively.

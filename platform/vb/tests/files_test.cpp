@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
+#include "platform/testsupport/child_process.h"
 #include "platform/testsupport/error_of.h"
 #include "platform/testsupport/temp_folder.h"
 #include "platform/vb/file_system.h"
+#include "platform/vb/numbered_file.h"
 #include "platform/vb/vb.h"
 
 namespace {
@@ -300,6 +304,42 @@ TEST_F(Files, KillCopyRenameAndFolders) {
   EXPECT_FALSE(std::filesystem::exists(folder / "Nueva"));
   EXPECT_EQ(ErrorOf([&] { vb::RmDir(folder / "Nueva"); }), 76);
   EXPECT_EQ(ErrorOf([&] { vb::ChDir(folder / "Nueva"); }), 76);
+}
+
+// In a suite several accounts share, what the runtime makes in the suite's
+// folders (a file, a folder) takes the database's group and permission bits
+// whatever the umask, and another account's file this one may not write is
+// written anew in its place; outside the suite what is made keeps what the
+// system gives it.
+TEST_F(Files, WhatIsMadeInASharedSuiteTakesTheDatabasesGroupAndBits) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  testsupport::SharingGroup oficina;
+  std::filesystem::create_directories(folder / "zep/RPT");
+  std::filesystem::create_directories(folder / "fuera");
+  folder.Write("zep/TESCA.MDB", "");
+  folder.Write("zep/RPT/ajeno.txt", "viejo");
+  testsupport::ShareWithGroup(folder.Path(), oficina.group);
+  ASSERT_EQ(chmod((folder / "zep/TESCA.MDB").c_str(), 0660), 0);
+  std::string ajeno = folder / "zep/RPT/ajeno.txt";
+  ASSERT_EQ(chown(ajeno.c_str(), 4301, 4301) | chmod(ajeno.c_str(), 0644), 0);
+  EXPECT_EQ(testsupport::RunInChild([&] {
+    vb::ShareSuite(folder / "zep/TESCA.MDB");
+    for (const char* archivo : {"zep/RPT/nuevo.txt", "zep/RPT/ajeno.txt", "fuera/libre.txt"})
+      vb::Print(vb::NumberedFile(folder / archivo, OpenMode::Output).Number(), "nuevo");
+    vb::MkDir(folder / "zep/RPT/REG");
+    return 1;
+  }, &oficina.second), 1);
+  auto owners = [&](const std::string& name) {
+    struct stat info {};
+    stat((folder / name).c_str(), &info);
+    return std::vector<unsigned>{info.st_uid, info.st_gid, info.st_mode & 07777u};
+  };
+  for (const char* archivo : {"zep/RPT/nuevo.txt", "zep/RPT/ajeno.txt"}) {
+    EXPECT_EQ(owners(archivo), (std::vector<unsigned>{4302, 4300, 0660})) << archivo;
+    EXPECT_EQ(folder.Read(archivo), "nuevo\r\n");
+  }
+  EXPECT_EQ(owners("zep/RPT/REG"), (std::vector<unsigned>{4302, 4300, 0770}));
+  EXPECT_EQ(owners("fuera/libre.txt"), (std::vector<unsigned>{4302, 4302, 0644}));
 }
 
 TEST_F(Files, ChDirMovesTheCurrentFolder) {

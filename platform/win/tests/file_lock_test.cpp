@@ -12,7 +12,7 @@
 #include "platform/testsupport/child_process.h"
 #include "platform/testsupport/file_bytes.h"
 #include "platform/testsupport/temp_folder.h"
-#include "platform/win/shared_file.h"
+#include "platform/vb/shared_files.h"
 
 namespace win {
 namespace {
@@ -110,7 +110,7 @@ TEST(FileLockTest, LockFileMadeBesideADatabaseOpensForTheDatabasesAccounts) {
       "Otras cuentas no podrán abrir estos archivos: no se les pudo dar el grupo con el que esas cuentas los "
       "abren, al que esta cuenta no pertenece.\n" + base + ".lck (grupo 4343)\nPida al administrador que "
       "agregue esta cuenta a ese grupo o que devuelva el grupo a estos archivos.";
-  EXPECT_EQ(RunInChild([&] { return takes() && UnsharedFilesNotice() == notice; }, &outsider), 1);
+  EXPECT_EQ(RunInChild([&] { return takes() && vb::UnsharedFilesNotice() == notice; }, &outsider), 1);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "platform/win/instance_lock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/testsupport/child_process.h"
@@ -12,6 +14,7 @@
 namespace win {
 namespace {
 
+namespace fs = std::filesystem;
 using testsupport::ScopedEnv;
 using testsupport::TempFolder;
 
@@ -68,14 +71,34 @@ TEST_F(InstanceLockTest, ProcessWideQuestionSeesAnotherCopyRunning) {
   EXPECT_TRUE(InChildProcess([] { return AnotherInstanceRunning("Tarvel"); }));
 }
 
-TEST_F(InstanceLockTest, WithoutARuntimeFolderTheLockLivesInTheTemporaryFolder) {
+// Without a runtime folder the lock lives in a folder of the account's own in
+// its cache folder, closed to every other account. A file another account
+// made where the shared temporary folder held the lock neither keeps the
+// account's first copy from starting nor lets a second run beside it; another
+// account's file in the lock file's own place is refused.
+TEST_F(InstanceLockTest, WithoutARuntimeFolderTheLockLivesInAFolderOfTheAccountsOwn) {
   ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
-  ScopedEnv tmpdir("TMPDIR", folder_.Path());
-  std::string expected = folder_ / ("korva-" + std::to_string(getuid()) + ".lock");
-  EXPECT_EQ(InstanceLock::LockPath("Korva"), expected);
-  InstanceLock lock("Korva");
-  EXPECT_EQ(lock.LockState(), InstanceLock::State::Held);
-  EXPECT_TRUE(OtherProcessSeesItTaken("Korva"));
+  ScopedEnv cache("XDG_CACHE_HOME", folder_ / "cache");
+  ScopedEnv tmpdir("TMPDIR", folder_ / "tmp");
+  EXPECT_EQ(InstanceLock::LockPath("Korva"), folder_ / "cache/zep/korva.lock");
+  EXPECT_EQ(fs::status(folder_ / "cache/zep").permissions(), fs::perms::owner_all);
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  testsupport::Account first{4301, 4301, {}}, other{4302, 4302, {}};
+  fs::permissions(folder_.Path(), fs::perms::all);
+  fs::create_directories(folder_ / "tmp");
+  fs::permissions(folder_ / "tmp", fs::perms::all | fs::perms::sticky_bit);
+  for (const char* folder : {"cache", "cache/zep"}) ASSERT_EQ(chown((folder_ / folder).c_str(), first.uid, first.gid), 0);
+  auto asFirst = [&](const std::function<bool()>& probe) {
+    return testsupport::RunInChild([&] { return probe() ? 1 : 0; }, &first) == 1;
+  };
+  std::string planted = folder_ / "tmp/korva-4301.lock";
+  EXPECT_EQ(testsupport::RunInChild([&] { return open(planted.c_str(), O_CREAT | O_WRONLY, 0600) >= 0; }, &other), 1);
+  EXPECT_TRUE(asFirst([] {
+    InstanceLock lock("Korva");
+    return lock.LockState() == InstanceLock::State::Held && OtherProcessSeesItTaken("Korva");
+  }));
+  ASSERT_EQ(chown((folder_ / "cache/zep/korva.lock").c_str(), other.uid, other.gid), 0);
+  EXPECT_TRUE(asFirst([] { return InstanceLock("Korva").LockState() == InstanceLock::State::OtherOwner; }));
 }
 
 TEST_F(InstanceLockTest, LockFileThatCannotBeOpenedLetsTheProgramRun) {

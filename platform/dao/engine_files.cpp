@@ -1,0 +1,51 @@
+#include "platform/dao/engine_files.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/vb/shared_files.h"
+
+namespace dao {
+namespace {
+
+// The unix layer calls open as open(2) with the mode as an int.
+using OpenCall = int (*)(const char*, int, int);
+OpenCall gSystemOpen = nullptr;
+
+// The database a journal's name stands beside; "" for any other file.
+std::string DatabaseOf(std::string_view path) {
+  for (std::string_view suffix : {"-journal", "-wal", "-shm"}) {
+    if (path.size() > suffix.size() && path.substr(path.size() - suffix.size()) == suffix)
+      return std::string(path.substr(0, path.size() - suffix.size()));
+  }
+  return "";
+}
+
+int OpenGivingTheDatabasesGroup(const char* path, int flags, int mode) {
+  int fd = gSystemOpen(path, flags, mode);
+  if (fd < 0 || !(flags & O_CREAT)) return fd;
+  std::string database = DatabaseOf(path);
+  struct stat model;
+  struct stat made;
+  if (!database.empty() && stat(database.c_str(), &model) == 0 && fstat(fd, &made) == 0 &&
+      made.st_uid == geteuid())
+    vb::ShareLike(fd, path, model);
+  return fd;
+}
+
+}  // namespace
+
+void GiveJournalsTheDatabasesGroup() {
+  sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+  if (gSystemOpen != nullptr || vfs == nullptr || vfs->iVersion < 3 || vfs->xSetSystemCall == nullptr) return;
+  gSystemOpen = reinterpret_cast<OpenCall>(vfs->xGetSystemCall(vfs, "open"));
+  if (gSystemOpen == nullptr) return;
+  vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&OpenGivingTheDatabasesGroup));
+}
+
+}  // namespace dao
