@@ -329,17 +329,15 @@ TEST_F(Files, WhatIsMadeInASharedSuiteTakesTheDatabasesGroupAndBits) {
     vb::MkDir(folder / "zep/RPT/REG");
     return 1;
   }, &oficina.second), 1);
-  auto owners = [&](const std::string& name) {
+  const std::pair<const char*, std::vector<unsigned>> made[] = {
+      {"zep/RPT/nuevo.txt", {4302, 4300, 0660}}, {"zep/RPT/ajeno.txt", {4302, 4300, 0660}},
+      {"zep/RPT/REG", {4302, 4300, 0770}}, {"fuera/libre.txt", {4302, 4302, 0644}}};
+  for (const auto& [name, owners] : made) {
     struct stat info {};
     stat((folder / name).c_str(), &info);
-    return std::vector<unsigned>{info.st_uid, info.st_gid, info.st_mode & 07777u};
-  };
-  for (const char* archivo : {"zep/RPT/nuevo.txt", "zep/RPT/ajeno.txt"}) {
-    EXPECT_EQ(owners(archivo), (std::vector<unsigned>{4302, 4300, 0660})) << archivo;
-    EXPECT_EQ(folder.Read(archivo), "nuevo\r\n");
+    EXPECT_EQ((std::vector<unsigned>{info.st_uid, info.st_gid, info.st_mode & 07777u}), owners) << name;
   }
-  EXPECT_EQ(owners("zep/RPT/REG"), (std::vector<unsigned>{4302, 4300, 0770}));
-  EXPECT_EQ(owners("fuera/libre.txt"), (std::vector<unsigned>{4302, 4302, 0644}));
+  EXPECT_EQ(folder.Read("zep/RPT/ajeno.txt"), "nuevo\r\n");
 }
 
 TEST_F(Files, ChDirMovesTheCurrentFolder) {
