@@ -71,9 +71,10 @@ class VistasTest : public PruebaVentanas {
     for (int col = 0; col < filas.columnCount(); ++col) {
       if (tabla->isColumnHidden(col)) continue;
       std::string titulo = filas.headerData(col, Qt::Horizontal).toString().toStdString();
-      if (titulo == "Entidad" || titulo == "Periodo")
+      if (titulo == "Entidad" || titulo == "Periodo") {
         EXPECT_LE(tabla->columnViewportPosition(col) + tabla->columnWidth(col), tabla->viewport()->width())
             << selector.Name() << " " << titulo;
+      }
       if (grilla.Columns(col).KeepsWidth()) {
         for (int fila = 0; fila < filas.rowCount(); ++fila)
           EXPECT_EQ(filas.data(filas.index(fila, col), Qt::ToolTipRole).toString(),
