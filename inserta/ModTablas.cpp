@@ -157,7 +157,7 @@ void EjecutaSentencia(const std::string& sSQL) {
   try {
     gDB->Execute(sSQL, dao::dbInconsistent);
   } catch (const vb::Error& error) {
-    if (error.Number() == dao::kErrTransactionLost) throw;
+    if (dao::TransactionNotBegun(error)) throw;
     InformaErrorSentencia(error);
   }
 }
