@@ -85,7 +85,7 @@ void TomaBloqueoSuite(const std::string& sBase) {
     case win::FileLock::State::SharedByOthers:
       TerminaSinInstalar("El módulo 0942 se encuentra en ejecución. Ciérrelo y vuelva a ejecutar la instalación.",
                          forms::vbExclamation + forms::vbOKOnly, "Mensaje");
-    case win::FileLock::State::TakenByOther:
+    case win::FileLock::State::HeldAloneByAnother:
       TerminaSinInstalar("Ya se está instalando el módulo 0942. Espere a que termine esa instalación.",
                          forms::vbExclamation + forms::vbOKOnly, "Mensaje");
     default:
