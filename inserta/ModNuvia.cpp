@@ -110,6 +110,15 @@ class RetieneMensajes {
   RetieneMensajes& operator=(const RetieneMensajes&) = delete;
 };
 
+// Marks the installation's transaction open while it lives (gbEnTransaccion).
+class MarcaTransaccion {
+ public:
+  MarcaTransaccion() { gbEnTransaccion = true; }
+  ~MarcaTransaccion() { gbEnTransaccion = false; }
+  MarcaTransaccion(const MarcaTransaccion&) = delete;
+  MarcaTransaccion& operator=(const MarcaTransaccion&) = delete;
+};
+
 }  // namespace
 
 void Main() {
@@ -158,6 +167,7 @@ void ActualizaTablas(const std::string&) {
     RetieneMensajes retencion(mensajes);
     try {
       dao::Transaction instalacion(*gDB);
+      MarcaTransaccion abierta;
       AdecuaTablas();
       RegistraModulo();
       if (gbPasoFallido) {
