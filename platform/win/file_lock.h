@@ -41,7 +41,9 @@ class FileLock {
 
   State LockState() const { return state_; }
   // Another program holds the lock in a mode that keeps this one out.
-  bool KeptOutByOthers() const { return state_ == State::HeldAloneByAnother || state_ == State::SharedByOthers; }
+  bool KeptOutByOthers() const {
+    return state_ == State::HeldAloneByAnother || state_ == State::SharedByOthers;
+  }
   // Something wrong stands in the lock file's place: a symbolic link, what is
   // not a plain file, or another account's file where only this account's own
   // may be used. Unlike a lock file that cannot be opened, it may be there to
