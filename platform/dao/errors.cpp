@@ -129,11 +129,13 @@ void RaiseEngineError(int number, const std::string& detail, const std::string& 
 }
 
 void RaiseTransactionLost() {
-  Raise({kErrTransactionLost,
+  Raise({kErrCommitWithoutBegin,
          "El motor de base de datos deshizo la transacción después de un error (disco lleno, error de "
          "lectura o escritura, memoria insuficiente o archivo bloqueado): no se guardó ninguno de sus "
          "cambios.",
          "DAO.Workspace"});
 }
+
+bool TransactionNotBegun(const vb::Error& error) { return error.Number() == kErrCommitWithoutBegin; }
 
 }  // namespace dao
