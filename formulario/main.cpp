@@ -38,10 +38,7 @@ void RegistraSubsistemas() {
 // cannot be opened (no such folder can be made) lets it run.
 void VerificaBloqueoInstancia() {
   const win::FileLock& bloqueo = win::ProgramInstanceLock("korva").Lock();
-  if (bloqueo.LockState() == win::FileLock::State::SymbolicLink ||
-      bloqueo.LockState() == win::FileLock::State::NotAFile ||
-      bloqueo.LockState() == win::FileLock::State::OtherOwner)
-    korva::TerminaSinBloqueo(bloqueo, "del programa");
+  if (bloqueo.Supplanted()) korva::TerminaSinBloqueo(bloqueo, "del programa");
 }
 
 // The unattended roads wait from the start, so that one whose main window never

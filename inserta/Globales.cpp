@@ -6,5 +6,6 @@ std::string gsSysPath;
 dao::DatabasePtr gDB;
 bool gbPasoFallido = false;
 std::vector<Mensaje>* gMensajesRetenidos = nullptr;
+bool gbEnTransaccion = false;
 
 }  // namespace nuvia

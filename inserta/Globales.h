@@ -32,4 +32,9 @@ struct Mensaje {
 // writes the database, for as long as the person takes. Null otherwise.
 extern std::vector<Mensaje>* gMensajesRetenidos;
 
+// True while the installation's transaction is open: a question the run would
+// ask is not asked, its default answer taken, since its answer could only come
+// once the transaction has ended.
+extern bool gbEnTransaccion;
+
 }  // namespace nuvia

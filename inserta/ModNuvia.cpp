@@ -84,7 +84,7 @@ void TomaBloqueoSuite(const std::string& sBase) {
     case win::FileLock::State::SharedByOthers:
       TerminaSinInstalar("El módulo 0942 se encuentra en ejecución. Ciérrelo y vuelva a ejecutar la instalación.",
                          forms::vbExclamation + forms::vbOKOnly, "Mensaje");
-    case win::FileLock::State::TakenByOther:
+    case win::FileLock::State::HeldAloneByAnother:
       TerminaSinInstalar("Ya se está instalando el módulo 0942. Espere a que termine esa instalación.",
                          forms::vbExclamation + forms::vbOKOnly, "Mensaje");
     default:
@@ -107,6 +107,15 @@ class RetieneMensajes {
   ~RetieneMensajes() { gMensajesRetenidos = nullptr; }
   RetieneMensajes(const RetieneMensajes&) = delete;
   RetieneMensajes& operator=(const RetieneMensajes&) = delete;
+};
+
+// Marks the installation's transaction open while it lives (gbEnTransaccion).
+class MarcaTransaccion {
+ public:
+  MarcaTransaccion() { gbEnTransaccion = true; }
+  ~MarcaTransaccion() { gbEnTransaccion = false; }
+  MarcaTransaccion(const MarcaTransaccion&) = delete;
+  MarcaTransaccion& operator=(const MarcaTransaccion&) = delete;
 };
 
 }  // namespace
@@ -162,6 +171,7 @@ void ActualizaTablas(const std::string&) {
     RetieneMensajes retencion(mensajes);
     try {
       dao::Transaction instalacion(*gDB);
+      MarcaTransaccion abierta;
       AdecuaTablas();
       RegistraModulo();
       if (gbPasoFallido) {

@@ -185,7 +185,7 @@ void CargaEnTransaccion(const std::string& sRuta, const std::function<void()>& c
     carga();
     transaccion.Commit();
   } catch (const vb::Error& error) {
-    if (error.Number() == dao::kErrTransactionLost) throw;
+    if (dao::TransactionNotBegun(error)) throw;
     InformaArchivo(sRuta, DetalleError(error));
   }
 }

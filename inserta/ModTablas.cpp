@@ -114,7 +114,7 @@ void RenuevaGarantiaAntigua() {
 void InformaErrorSentencia(const vb::Error& error) {
   switch (error.Number()) {
     case dao::kErrTableExists:
-      if (gMensajesRetenidos != nullptr) break;
+      if (gbEnTransaccion) break;
       forms::MsgBox(std::string(vb::vbLf) + "Se  detectado que ya existen las tablas del ZEP " +
                         " Desea Sobreescribirlas?",
                     forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2, "Mensaje");
@@ -157,7 +157,7 @@ void EjecutaSentencia(const std::string& sSQL) {
   try {
     gDB->Execute(sSQL, dao::dbInconsistent);
   } catch (const vb::Error& error) {
-    if (error.Number() == dao::kErrTransactionLost) throw;
+    if (dao::TransactionNotBegun(error)) throw;
     InformaErrorSentencia(error);
   }
 }

@@ -17,7 +17,7 @@ std::string SentenciaClave(const std::string& sTabla);
 // overwrite and overwrites nothing whatever the answer (inside the installation's
 // transaction it is not asked: its default button, No, answers it), 3283 (the
 // table has a key already) is silent, any other error shows its number and text.
-// A transaction the database engine rolled back (dao::kErrTransactionLost) goes
+// A transaction the database engine rolled back (dao::TransactionNotBegun) goes
 // no further: its error leaves, for the run to report.
 void EjecutaSentencia(const std::string& sSQL);
 

@@ -135,7 +135,7 @@ std::unique_ptr<win::FileLock> gBloqueoPrograma;
 std::unique_ptr<win::FileLock> TomaBloqueo(const std::string& sBase, const std::string& sExtension,
                                            win::FileLock::Mode modo, const char* sOcupado) {
   std::unique_ptr<win::FileLock> bloqueo = win::FileLock::Beside(sBase, modo, sExtension);
-  if (bloqueo->TakenByOthers()) {
+  if (bloqueo->KeptOutByOthers()) {
     forms::MsgBox(sOcupado, forms::vbInformation, vb::App::ProductName());
     vb::End(EXIT_FAILURE);
   }

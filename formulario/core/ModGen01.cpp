@@ -399,6 +399,7 @@ void SeleccionDeEntrada::Entra(forms::TextBox& caja) {
 
 void SeleccionDeEntrada::Suelta(forms::TextBox& caja, int Button) const {
   if (Button != forms::vbLeftButton || &caja != caja_ || caja.Text() != sTexto_) return;
+  if (caja.SelLength() > 0) return;
   SeleccionaTodo(caja);
 }
 

@@ -90,7 +90,9 @@ bool ValidaTeclaAlfanumerica(int& iTecla);
 // typing replaces it: a rewritten text leaves the caret before it, and the
 // digits typed would go in ahead of the old ones. A click in the box that has
 // the focus would put the caret where it fell; while the box still holds the
-// text its focus put there, untouched, a click leaves it selected whole.
+// text its focus put there, untouched, a click that selects nothing leaves it
+// selected whole. What a person selects by dragging stays selected, for what
+// is typed to replace only that.
 class SeleccionDeEntrada {
  public:
   // From GotFocus, once it has written the box's text: selects it whole.

@@ -158,6 +158,9 @@ void frmImprimir::DisenaGrilla() {
     c.SetVisible(columna.ancho > 0);
     c.SetLocked(true);
   }
+  // However long a name, the entity and period that tell a declarant's
+  // declarations apart stay in view; the whole name is the cell's tip.
+  grdImprimir.Columns(kColNombre).SetKeepsWidth(true);
 }
 
 void frmImprimir::DisenaOpciones() {

@@ -106,25 +106,26 @@ void frmPreview::Form_Load() {
   pMostrar(0);
 }
 
-bool frmPreview::pDesencripta(const std::string& sNombreArchivo, const std::string& sTipo) {
+DestinoReporte frmPreview::pDesencripta(const std::string& sNombreArchivo,
+                                        const std::string& sTipo) {
   if (sTipo != kPresPrevia) sObject = kImprimir;
   std::string sArchivo = gsRutaRPT + sNombreArchivo;
   if (!ExisteArchivo(sArchivo)) {
     forms::MsgBox("Archivo Físico del Reporte no Existe", forms::vbCritical, "Error al Imprimir");
-    return false;
+    return DestinoReporte::Ninguno;
   }
   if (EnImpresora()) return Imprime(sArchivo);
   colorFondo_.reset();
   RecorreArchivo(sArchivo);
   iTotalHojas = picPrevia.Count();
-  return true;
+  return DestinoReporte::Pantalla;
 }
 
 // One print job for the whole file. With no printer on the system the job is
-// written as a PDF beside the spool file, and the user is told where it is; a
-// PDF that could not be saved whole is not left there, and the user is told
-// why instead.
-bool frmPreview::Imprime(const std::string& sArchivo) {
+// written as a PDF beside the spool file, and the user is told where it is (the
+// path on a line of its own, so that the box never breaks it); a PDF that
+// could not be saved whole is not left there, and the user is told why instead.
+DestinoReporte frmPreview::Imprime(const std::string& sArchivo) {
   printer::PrintService* servicio = printer::CurrentPrintService();
   std::unique_ptr<printer::Printer> trabajo = servicio ? servicio->DefaultPrinter() : nullptr;
   std::string sPdf;
@@ -135,7 +136,7 @@ bool frmPreview::Imprime(const std::string& sArchivo) {
   if (!trabajo) {
     forms::MsgBox("No hay una impresora disponible para imprimir el reporte.", forms::vbCritical,
                   "Error al Imprimir");
-    return false;
+    return DestinoReporte::Ninguno;
   }
   try {
     impresora_ = trabajo.get();
@@ -147,13 +148,14 @@ bool frmPreview::Imprime(const std::string& sArchivo) {
     impresora_ = nullptr;
     std::string sSinImpresora = sPdf.empty() ? "" : "No hay una impresora instalada. ";
     forms::MsgBox(sSinImpresora + error.Description(), forms::vbCritical, "Error al Imprimir");
-    return false;
+    return DestinoReporte::Ninguno;
   }
   impresora_ = nullptr;
-  if (!sPdf.empty())
-    forms::MsgBox("No hay una impresora instalada. El reporte se guardó en el archivo " + sPdf,
-                  forms::vbInformation, Caption());
-  return true;
+  if (sPdf.empty()) return DestinoReporte::Impresora;
+  forms::MsgBox("No hay una impresora instalada. El reporte se guardó en el archivo:" +
+                    std::string(vb::vbLf) + sPdf,
+                forms::vbInformation, Caption());
+  return DestinoReporte::Pdf;
 }
 
 // The spool file's own name with ".pdf" in place of its extension, in the
@@ -338,8 +340,10 @@ void frmPreview::tlbPrevia_ButtonClick(forms::ToolbarButton Button) {
       pMostrar(-1);
       break;
     case 4:
+      // Only a report that reached a printer is announced as printed: the box
+      // that says where its PDF went is the only word on one saved as a PDF.
       sObject = kImprimir;
-      if (pDesencripta(sRut, sObject))
+      if (pDesencripta(sRut, sObject) == DestinoReporte::Impresora)
         forms::MsgBox("Reporte se imprimió satisfactoriamente", forms::vbInformation, Caption());
       if (gbRangoPag) forms::Unload(*this);
       break;
@@ -360,13 +364,13 @@ void frmPreview::vsbPic_Change(int Index) {
 void frmPreview::HScroll1_Change() { picPrevia(iNroHoja).SetLeft(-HScroll1.Value()); }
 
 // A new window for each report, let go once it is closed or printed.
-bool MuestraPreview(const std::string& sArchivo, const std::string& sModo) {
+DestinoReporte MuestraPreview(const std::string& sArchivo, const std::string& sModo) {
   auto preview = std::make_unique<frmPreview>();
   preview->sRut = sArchivo;
   if (sModo != "Vprevia") return preview->pDesencripta(sArchivo, sModo);
   preview->Show(forms::vbModal);
   forms::Unload(*preview);
-  return true;
+  return DestinoReporte::Pantalla;
 }
 
 }  // namespace korva

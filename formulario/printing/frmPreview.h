@@ -4,6 +4,7 @@
 #include <string>
 
 #include "formulario/printing/LecturaSpool.h"
+#include "formulario/spool/ImpLinea.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 #include "platform/forms/picture_box.h"
@@ -28,9 +29,10 @@ class frmPreview : public forms::Form {
 
   // Reads the file and draws it: on the canvases while the mode is
   // "PresPrevia", on the printer for any other sTipo (the mode then becomes
-  // "IMPRIMIR"). Answers whether it was drawn: False when the file does not
-  // exist, and when printing, unless the job reached the printer or its PDF.
-  bool pDesencripta(const std::string& sNombreArchivo, const std::string& sTipo);
+  // "IMPRIMIR"). Answers where it was drawn: nowhere when the file does not
+  // exist or the print job failed, on the printer, or into the PDF written
+  // where the system has no printer.
+  DestinoReporte pDesencripta(const std::string& sNombreArchivo, const std::string& sTipo);
   void pPos(int X, int Y, const std::string& sTexto, bool bColo, int iTama, int iHoja);
   void pCuadro(int x1, int y1, int x2, int y2, int iHoja);
   // 0 shows the first page, -1 the next, -2 the previous; the page shown then
@@ -56,7 +58,7 @@ class frmPreview : public forms::Form {
   void vsbPic_Change(int Index);
   void HScroll1_Change();
 
-  bool Imprime(const std::string& sArchivo);
+  DestinoReporte Imprime(const std::string& sArchivo);
   std::string RutaPdf() const;
   void RecorreArchivo(const std::string& sArchivo);
   void EjecutaLinea(const LineaSpool& linea);
@@ -83,7 +85,7 @@ class frmPreview : public forms::Form {
 
 // What MuestraReporte does with a file of the report folder: "Vprevia" shows it
 // in a new preview window, modally; any other mode prints it without showing
-// it. Answers whether the report was shown or reached the printer or its PDF.
-bool MuestraPreview(const std::string& sArchivo, const std::string& sModo);
+// it. Answers where the report went.
+DestinoReporte MuestraPreview(const std::string& sArchivo, const std::string& sModo);
 
 }  // namespace korva

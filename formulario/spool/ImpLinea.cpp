@@ -200,7 +200,7 @@ std::string IncrementaContador(std::int16_t& iContador, int iIncremento) {
 
 void FijaVisorReporte(VisorReporte visor) { gVisorReporte = std::move(visor); }
 
-bool MuestraReporte(const std::string& sArchivo, const std::string& sModo) {
+DestinoReporte MuestraReporte(const std::string& sArchivo, const std::string& sModo) {
   if (!gVisorReporte)
     vb::Raise(kErrImpresora, "La vista previa y la impresión de reportes aún no están instaladas");
   return gVisorReporte(sArchivo, sModo);

@@ -93,14 +93,19 @@ std::string AnotaSpool(dao::Database& db, const FilaSpool& fila, std::string& sS
 // -32768..32767), and answers the new value as text.
 std::string IncrementaContador(std::int16_t& iContador, int iIncremento);
 
+// Where a report went: nowhere (the renderer has said why), on screen, on a
+// printer, or into the PDF written in place of a printer where the system has
+// none (the renderer has said where).
+enum class DestinoReporte { Ninguno, Pantalla, Impresora, Pdf };
+
 // Shows the spool file `sArchivo` of the report folder in the preview window
-// ("Vprevia") or sends it to the printer (any other mode), and answers whether
-// the report was shown or reached the printer (or the PDF that stands for it),
-// so that no caller takes a report for printed when it was not. The preview
-// and printer renderer installs itself here; until it does, MuestraReporte
-// raises error 482.
-using VisorReporte = std::function<bool(const std::string& sArchivo, const std::string& sModo)>;
+// ("Vprevia") or sends it to the printer (any other mode), and answers where
+// it went, so that no caller tells a person a report was printed when it was
+// not. The preview and printer renderer installs itself here; until it does,
+// MuestraReporte raises error 482.
+using VisorReporte =
+    std::function<DestinoReporte(const std::string& sArchivo, const std::string& sModo)>;
 void FijaVisorReporte(VisorReporte visor);
-bool MuestraReporte(const std::string& sArchivo, const std::string& sModo);
+DestinoReporte MuestraReporte(const std::string& sArchivo, const std::string& sModo);
 
 }  // namespace korva

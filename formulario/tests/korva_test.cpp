@@ -165,7 +165,7 @@ class KorvaTest : public testsupport::XDisplayTest {
 };
 
 const std::string kSinImpresora =
-    "No hay una impresora instalada. El reporte se guardó en el archivo ";
+    "No hay una impresora instalada. El reporte se guardó en el archivo:\n";
 
 TEST_F(KorvaTest, BesideTheHostWindowKorvaShowsTheMainWindowAndListsTheDeclarations) {
   MuestraAnfitrion();
@@ -220,7 +220,7 @@ std::vector<std::vector<std::string>> PalabrasDelListado(const host::Suite& suit
 }
 
 // Without a printer (no print server) the list goes into a PDF beside its spool
-// file, and the user is told where before being told it was printed.
+// file, and the user is told where, never that it was printed.
 TEST_F(KorvaTest, WithoutAPrinterKorvaPrintsTheTaxListIntoAPdfInTheReportFolder) {
   MuestraAnfitrion();
   host::Suite suite = CreaSuite();
@@ -229,7 +229,7 @@ TEST_F(KorvaTest, WithoutAPrinterKorvaPrintsTheTaxListIntoAPdfInTheReportFolder)
 
   std::string pdf = suite.installFolder + "RPT/Consultas.pdf";
   EXPECT_EQ(ReadBytes(salida / "Mensajes.txt"),
-            kSinImpresora + pdf + "\nEl reporte fue impreso satisfactoriamente\n");
+            kSinImpresora + pdf + "\n");
   EXPECT_EQ(testsupport::PdfPageSizes(pdf).size(), 2u);
   std::vector<std::vector<std::string>> paginas(2);
   for (const testsupport::PdfWord& palabra : testsupport::PdfWords(pdf)) {

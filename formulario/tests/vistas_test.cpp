@@ -23,6 +23,7 @@
 
 #include "formulario/core/windows/tests/ventanas_prueba.h"
 #include "formulario/import/FrmImportar.h"
+#include "formulario/printing/frmImprimir.h"
 #include "platform/qt/appearance.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/run.h"
@@ -54,13 +55,15 @@ class VistasTest : public PruebaVentanas {
     return widget.fontMetrics().horizontalAdvance(text);
   }
 
-  // Every column of the chooser's grid that shows holds its heading and the
-  // text of each of its rows.
+  // Every column of a chooser's grid that shows holds its heading and the text
+  // of each of its rows, but for the name's, which keeps its width, each cell's
+  // tip the whole name; the entity and the period stay in view beside it.
   template <class T>
-  void EsperaColumnasEnteras() {
+  void EsperaColumnasEnteras(forms::DataGrid T::*columnas = &T::grdContrib) {
     T& selector = forms::Instance<T>();
+    forms::DataGrid& grilla = selector.*columnas;
     selector.Show();
-    auto* tabla = dynamic_cast<QTableView*>(Widget(selector.grdContrib));
+    auto* tabla = dynamic_cast<QTableView*>(Widget(grilla));
     ASSERT_NE(tabla, nullptr);
     QAbstractItemModel& filas = *tabla->model();
     int margenes = 2 * (tabla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabla) + 1);
@@ -68,6 +71,16 @@ class VistasTest : public PruebaVentanas {
     for (int col = 0; col < filas.columnCount(); ++col) {
       if (tabla->isColumnHidden(col)) continue;
       std::string titulo = filas.headerData(col, Qt::Horizontal).toString().toStdString();
+      if (titulo == "Entidad" || titulo == "Periodo") {
+        EXPECT_LE(tabla->columnViewportPosition(col) + tabla->columnWidth(col), tabla->viewport()->width())
+            << selector.Name() << " " << titulo;
+      }
+      if (grilla.Columns(col).KeepsWidth()) {
+        for (int fila = 0; fila < filas.rowCount(); ++fila)
+          EXPECT_EQ(filas.data(filas.index(fila, col), Qt::ToolTipRole).toString(),
+                    filas.data(filas.index(fila, col)).toString().trimmed());
+        continue;
+      }
       EXPECT_LE(tabla->horizontalHeader()->sectionSizeHint(col), tabla->columnWidth(col)) << titulo;
       for (int fila = 0; fila < filas.rowCount(); ++fila) {
         QString texto = filas.data(filas.index(fila, col)).toString();
@@ -178,14 +191,21 @@ TEST_F(VistasTest, TheImportsFolderChooserShowsNoEnglish) {
   forms::Unload(frm);
 }
 
-TEST_F(VistasTest, TheChoosersShowEveryColumnWhole) {
+// A declarant of 100 characters' name, the taxpayer table's room, with a
+// declaration for each of three entities, pending and sent.
+TEST_F(VistasTest, TheChoosersShowEveryColumnWholeAndEntityAndPeriodBesideALongName) {
+  Ejecuta("UPDATE CONT SET nombre = 'CORPORACION INTERNACIONAL DE INVERSIONES AGROINDUSTRIALES Y "
+          "SERVICIOS LOGISTICOS DEL SUR PERUANA SAC' WHERE doc_id_d = " + vb::SqlText(kRucAndina));
   InsertaCabecera({kRucRio, "200912", 8, "10/01/2010", "12/01/2010"});
-  InsertaCabecera({kRucAndina, "201003", 2, "15/04/2010", "20/04/2010"});
-  InsertaCabecera({kRucAndina, "201003", 8, "15/04/2010", "20/04/2010", "001"});
+  for (int semana : {1, 2, 3}) {
+    InsertaCabecera({kRucAndina, "201003", semana, "15/04/2010", "20/04/2010"});
+    InsertaCabecera({kRucAndina, "201003", semana, "15/04/2010", "20/04/2010", "001"});
+  }
   InsertaCabecera({kRucRio, "200911", 3, "15/04/2010", "20/04/2010", "002"});
   giModo = 1;
   EsperaColumnasEnteras<FrmContAbrir>();
   EsperaColumnasEnteras<FrmContAbrirE>();
+  EsperaColumnasEnteras<frmImprimir>(&frmImprimir::grdImprimir);
 }
 
 // Each label holds its caption on one line, below the line of the frame it sits

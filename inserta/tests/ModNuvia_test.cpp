@@ -67,8 +67,9 @@ TEST_F(ModNuviaTest, FreshSuiteIsInstalledWithoutAnyMessage) {
 }
 
 // Beside the main program (its share of the suite's lock), beside another
-// installation (the lock held alone) or without a lock the system grants, the
-// installer says which, touches no table and ends with a failure.
+// installation (the lock held alone) or without a lock the system grants (an
+// unforeseen error in the system's words), the installer says which, touches
+// no table and ends with a failure.
 TEST_F(ModNuviaTest, InstallerGoesAheadOnlyHoldingTheSuitesLock) {
   CopyShippedInputs();
   std::string lockFile = suite_.databasePath + ".lck";
@@ -90,15 +91,19 @@ TEST_F(ModNuviaTest, InstallerGoesAheadOnlyHoldingTheSuitesLock) {
             "\nNo quedan bloqueos disponibles. En una carpeta de red, el servidor debe admitir bloqueos de "
             "archivos y esta cuenta debe poder escribir en el archivo de bloqueo.\nNo se realizó la instalación.",
         forms::vbOKOnly, "Archivo de bloqueo"}},
+      {"failing medium", std::nullopt, [](int, int) { return errno = EIO, -1; },
+       {"El sistema no concede el bloqueo de la base de datos en su archivo de bloqueo:\n" + lockFile +
+            "\nError de E/S de dispositivo. En una carpeta de red, el servidor debe admitir bloqueos de "
+            "archivos y esta cuenta debe poder escribir en el archivo de bloqueo.\nNo se realizó la instalación.",
+        forms::vbOKOnly, "Archivo de bloqueo"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.road);
     std::optional<win::FileLock> other;
     if (c.held) other.emplace(lockFile, *c.held);
-    win::detail::gFlock = c.lockCall;
+    win::detail::ScopedLockCall lockCall(c.lockCall);
     driver_.Expect(c.message);
     EXPECT_EQ(RunInstaller(), EXIT_FAILURE);
-    win::detail::gFlock = flock;
     EXPECT_FALSE(HasTable("F0942DEUDAS"));
   }
 }

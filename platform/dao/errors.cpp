@@ -133,7 +133,7 @@ void RaiseEngineError(int number, const std::string& detail, const std::string& 
 }
 
 void RaiseTransactionLost() {
-  Raise({kErrTransactionLost,
+  Raise({kErrCommitWithoutBegin,
          "El motor de base de datos deshizo la transacción después de un error (disco lleno, error de "
          "lectura o escritura, memoria insuficiente o archivo bloqueado): no se guardó ninguno de sus "
          "cambios.",
@@ -143,5 +143,7 @@ void RaiseTransactionLost() {
 void RaiseEngineErrorWithText(int number, const std::string& text, const std::string& source) {
   Raise({number, text, source});
 }
+
+bool TransactionNotBegun(const vb::Error& error) { return error.Number() == kErrCommitWithoutBegin; }
 
 }  // namespace dao

@@ -2,6 +2,10 @@
 // The engine's error numbers, their Spanish texts and the Errors collection's entries.
 #include <string>
 
+namespace vb {
+class Error;
+}  // namespace vb
+
 namespace dao {
 
 // One entry of DBEngine.Errors: what the engine reported for the last failing call.
@@ -27,12 +31,10 @@ inline constexpr int kErrReadOnly = 3027;
 // The system refused this account a file of the database (EACCES): the
 // database itself or the folder on its way, or a journal beside it.
 inline constexpr int kErrNoPermission = 3033;
+// A transaction that is not begun: a commit or roll-back without a begin, and
+// every statement, commit or savepoint of a transaction SQLite rolled back by
+// itself after an error (RaiseTransactionLost, with its own text).
 inline constexpr int kErrCommitWithoutBegin = 3034;
-// A transaction SQLite rolled back by itself after an error (a full disk, an I/O
-// error, no memory, a lock held past the wait) is no longer begun: a statement,
-// commit or savepoint of it raises the same number, with a text of its own that
-// says the work was undone.
-inline constexpr int kErrTransactionLost = kErrCommitWithoutBegin;
 inline constexpr int kErrInvalidPath = 3044;
 inline constexpr int kErrLocked = 3051;
 inline constexpr int kErrNullInKey = 3058;
@@ -80,12 +82,20 @@ void RegisterEngineErrorTexts();
 [[noreturn]] void RaiseEngineError(int number, const std::string& detail = {},
                                    const std::string& source = "DAO.Database");
 
-// Raises kErrTransactionLost with its own text, recorded as RaiseEngineError does.
+// Raises kErrCommitWithoutBegin with the text of a transaction SQLite rolled
+// back by itself after an error (a full disk, an I/O error, no memory, a lock
+// held past the wait), recorded as RaiseEngineError does.
 [[noreturn]] void RaiseTransactionLost();
 
 // Raises `number` with a text of its own where the engine's would not say
 // enough, recorded as RaiseEngineError does.
 [[noreturn]] void RaiseEngineErrorWithText(int number, const std::string& text,
                                            const std::string& source = "DAO.Database");
+
+// Whether `error` says the transaction the call ran in is not begun (any more):
+// the engine rolled it back after an error, or it was ended already. Work that
+// went on after it would run outside the transaction, each statement committing
+// on its own.
+bool TransactionNotBegun(const vb::Error& error);
 
 }  // namespace dao

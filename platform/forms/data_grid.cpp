@@ -269,6 +269,7 @@ int GridColumn::Width() const { return grid_->ColumnAt(index_).width; }
 bool GridColumn::Visible() const { return grid_->ColumnAt(index_).visible; }
 bool GridColumn::Locked() const { return grid_->ColumnAt(index_).locked; }
 int GridColumn::Alignment() const { return grid_->ColumnAt(index_).alignment; }
+bool GridColumn::KeepsWidth() const { return grid_->ColumnAt(index_).keepsWidth; }
 const std::string& GridColumn::NumberFormat() const { return grid_->ColumnAt(index_).numberFormat; }
 
 void GridColumn::SetCaption(std::string caption) {
@@ -291,6 +292,10 @@ void GridColumn::SetLocked(bool locked) {
 
 void GridColumn::SetAlignment(int alignment) {
   grid_->Assign(grid_->ColumnAt(index_).alignment, alignment, ControlProperty::Columns);
+}
+
+void GridColumn::SetKeepsWidth(bool keeps) {
+  grid_->Assign(grid_->ColumnAt(index_).keepsWidth, keeps, ControlProperty::Columns);
 }
 
 void GridColumn::SetNumberFormat(std::string format) {

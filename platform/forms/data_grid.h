@@ -28,6 +28,12 @@ class GridColumn {
   void SetLocked(bool locked);
   int Alignment() const;
   void SetAlignment(int alignment);
+  // A column that keeps its width whatever its texts. A renderer whose font is
+  // wider than the design's may widen a column to show its texts whole; this
+  // one cuts a text too long for it, and shows each cell's text whole as the
+  // cell's tip, so that the columns after it stay in view.
+  bool KeepsWidth() const;
+  void SetKeepsWidth(bool keeps);
   // A Format pattern, or "FormatText Event": the grid's FormatText handler then
   // writes the text of each cell.
   const std::string& NumberFormat() const;
@@ -116,6 +122,7 @@ class DataGrid : public Control {
     bool visible = true;
     bool locked = false;
     int alignment = vbLeftJustify;
+    bool keepsWidth = false;
     std::string numberFormat;
     std::vector<ValueItem> valueItems;
     friend bool operator==(const ColumnProps&, const ColumnProps&) = default;

@@ -1,6 +1,7 @@
 #include "platform/forms/input.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/forms/combo_box.h"
@@ -458,11 +459,16 @@ bool PasteFromMenu(TextBox& box) {
   return true;
 }
 
-bool ClickAt(TextEntry& box, int position) {
+bool ClickAt(TextEntry& box, int position) { return DragAcross(box, position, position); }
+
+bool DragAcross(TextEntry& box, int from, int to) {
   bool entering = box.Parent().ActiveControl() != &box;
   if (!MouseDown(box, vbLeftButton)) return false;
   if (box.Parent().ActiveControl() != &box) return true;
-  if (!entering || box.SelLength() == 0) box.SetSelStart(position);
+  if (!entering || box.SelLength() == 0) {
+    box.SetSelStart(std::min(from, to));
+    if (from != to) box.SetSelLength(std::abs(to - from));
+  }
   MouseUp(box, vbLeftButton);
   return Click(box);
 }

@@ -77,9 +77,13 @@ void TextBox::DeleteForward() {
   }
 }
 
-// A single-line box takes a pasted text up to its first line break.
+// A single-line box takes a pasted text up to its first line break. An empty
+// clipboard pastes nothing: the text and its selection stay as they were, as a
+// Windows edit box leaves them; the windows that refuse pastes empty the
+// clipboard just before one, and the selection must not go with it.
 void TextBox::Paste() {
   std::u32string pasted = vb::DecodeUtf8(Clipboard.GetText());
+  if (pasted.empty()) return;
   if (!props_->multiLine) {
     auto end = pasted.find_first_of(U"\r\n");
     if (end != std::u32string::npos) pasted.resize(end);

@@ -98,6 +98,9 @@ bool PasteFromMenu(TextBox& box);
 // first), the caret, MouseUp, Click. A press that brings the focus into a box
 // whose GotFocus left a selection keeps that selection, as the renderer does.
 bool ClickAt(TextEntry& box, int position);
+// A left press before character `from` dragged to before character `to`: the
+// same, with what the mouse passed over selected before MouseUp.
+bool DragAcross(TextEntry& box, int from, int to);
 bool Scroll(ScrollBar& bar, int value);
 // Scrolls a list so that item `topIndex` (kept within the list) is the first in
 // view: TopIndex follows what the person sees; the selection stays.

@@ -73,8 +73,9 @@ void ReplacingFile::Commit() {
   if (error_ == 0 && ::rename(temporary_.c_str(), destination_.c_str()) != 0) error_ = errno;
   if (error_ == 0) {
     temporary_.clear();
-    return;
+    error_ = vb::SyncFolderOf(destination_);
   }
+  if (error_ == 0) return;
   int err = error_;
   Discard();
   int number = vb::FileErrorNumber(err, destination_);

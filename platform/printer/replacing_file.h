@@ -24,10 +24,12 @@ class ReplacingFile final : public QIODevice {
   // Why the file could not be made or written, as the runtime words the file
   // error ("Ruta de acceso no encontrada"); "" while nothing failed.
   std::string Reason() const;
-  // Writes out what is held, syncs and closes the temporary file and renames it
-  // to the destination. When any of it failed the temporary file is removed and
-  // the runtime's file error of the first failure is raised (61 for a full
-  // disk), its description naming the file and the cause.
+  // Writes out what is held, syncs and closes the temporary file, renames it
+  // to the destination and flushes the folder, so that a file announced as
+  // saved is still there after a power cut. When any of it failed the
+  // temporary file is removed and the runtime's file error of the first
+  // failure is raised (61 for a full disk), its description naming the file
+  // and the cause.
   void Commit();
 
   bool isSequential() const override { return true; }

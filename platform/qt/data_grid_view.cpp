@@ -72,15 +72,16 @@ void DataGridView::ShowColumns() {
 }
 
 // A shown column too narrow for its heading or for a text of the rows on screen
-// (its padding blanks left out) is widened to show them whole. Only the rows a
-// person sees are measured, so that reading a grid of thousands of rows does not
-// measure every text; rows scrolled into view widen their columns then.
+// (its padding blanks left out) is widened to show them whole, unless it keeps
+// its width. Only the rows a person sees are measured, so that reading a grid of
+// thousands of rows does not measure every text; rows scrolled into view widen
+// their columns then.
 void DataGridView::WidenToRowsOnScreen() {
   QFontMetrics metrics(table_->font());
   int margins = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 1;
   auto [first, end] = RowsOnScreen();
   for (int col = 0; col < rows_->columnCount(); ++col) {
-    if (table_->isColumnHidden(col)) continue;
+    if (table_->isColumnHidden(col) || Model().Columns(col).KeepsWidth()) continue;
     int widest = std::max(table_->columnWidth(col), table_->horizontalHeader()->sectionSizeHint(col));
     for (int row = first; row < end; ++row) {
       QString text = rows_->data(rows_->index(row, col), Qt::DisplayRole).toString();

@@ -33,17 +33,21 @@ int GridTable::columnCount(const QModelIndex& parent) const {
 }
 
 // A cell's text may come from the form's FormatText handler, so it is asked
-// for as any other call into the form's code.
+// for as any other call into the form's code. A column that keeps its width
+// gives each cell its text as its tip too (padding blanks left out), the whole
+// of a text the column cuts.
 QVariant GridTable::data(const QModelIndex& index, int role) const {
   if (!grid_ || !index.isValid()) return {};
-  if (role == Qt::TextAlignmentRole) {
-    return QVariant::fromValue(ToAlignment(grid_->Columns(index.column()).Alignment()));
-  }
-  if (role != Qt::DisplayRole) return {};
+  forms::GridColumn column = grid_->Columns(index.column());
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(ToAlignment(column.Alignment()));
+  bool tip = role == Qt::ToolTipRole && column.KeepsWidth();
+  if (role != Qt::DisplayRole && !tip) return {};
   std::string text;
   forms::DataGrid& grid = *grid_;
   host_.Call([&] { text = grid.CellText(index.row(), index.column()); });
-  return ToQString(text);
+  QString shown = ToQString(text);
+  while (tip && shown.endsWith(' ')) shown.chop(1);
+  return shown;
 }
 
 QVariant GridTable::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -12,11 +12,9 @@
 #include "platform/vb/shared_files.h"
 
 namespace win {
-namespace detail {
-int (*gFlock)(int fd, int operation) = ::flock;
-}  // namespace detail
-
 namespace {
+
+detail::LockCall gLockCall = ::flock;
 
 // A FIFO or a device in the lock file's place must not hold the program in
 // open(), and a symbolic link must not take the lock (or the file made) elsewhere.
@@ -31,14 +29,14 @@ int OpenExisting(const std::string& path) {
 // A lock file made here is made alone (O_EXCL), so that its permissions and
 // owner are set by whoever made it; one another program made meanwhile is
 // opened as it is.
-int OpenLockFile(const std::string& path, unsigned access, const struct stat* owner) {
+int OpenLockFile(const std::string& path, unsigned access, const struct stat* ownershipFrom) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     int fd = OpenExisting(path);
     if (fd >= 0 || errno != ENOENT) return fd;
     fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, access);
     if (fd >= 0) {
       fchmod(fd, access);
-      if (owner) vb::ShareLike(fd, path, *owner);
+      if (ownershipFrom) vb::ShareLike(fd, path, *ownershipFrom);
       return fd;
     }
     if (errno != EEXIST) return -1;
@@ -49,70 +47,77 @@ int OpenLockFile(const std::string& path, unsigned access, const struct stat* ow
 // What stands in the place of a lock file that could not be opened: a file
 // that must be this account's own and is another's (one closed to this
 // account, say) is told as such.
-FileLock::State Misplaced(const std::string& path, FileLock::Owner whose) {
+FileLock::State Misplaced(const std::string& path, FileLock::Usable usable) {
   struct stat info;
   if (lstat(path.c_str(), &info) != 0) return FileLock::State::Unavailable;
   if (S_ISREG(info.st_mode))
-    return whose == FileLock::Owner::ThisAccount && info.st_uid != geteuid() ? FileLock::State::OtherOwner
-                                                                             : FileLock::State::Unavailable;
+    return usable == FileLock::Usable::OnlyThisAccounts && info.st_uid != geteuid()
+               ? FileLock::State::OwnedByAnotherAccount
+               : FileLock::State::Unavailable;
   return S_ISLNK(info.st_mode) ? FileLock::State::SymbolicLink : FileLock::State::NotAFile;
 }
 
-int Flock(int fd, int operation) {
-  int result;
-  do {
-    result = detail::gFlock(fd, operation | LOCK_NB);
-  } while (result != 0 && errno == EINTR);
-  return result;
-}
+// Taken at once or not at all: a lock call that does not wait is never
+// interrupted by a signal.
+int TakeAtOnce(int fd, int operation) { return gLockCall(fd, operation | LOCK_NB); }
 
-std::string RefusalText(int error) {
+// Why the system granted no lock, for a person: an error no case foresees in
+// the system's own sentence, as the runtime words a file error.
+std::string RefusalText(int error, const std::string& path) {
   switch (error) {
     case ENOLCK: return "No quedan bloqueos disponibles";
     case EBADF: return "El archivo de bloqueo solo pudo abrirse para lectura";
     case EINVAL:
     case EOPNOTSUPP: return "El sistema de archivos no admite bloqueos";
-    default: return "Error del sistema " + std::to_string(error);
+    default: return vb::ErrorText(vb::FileErrorNumber(error, path));
   }
 }
 
 }  // namespace
 
-FileLock::FileLock(const std::string& lockPath, Mode mode, unsigned access, const struct stat* owner,
-                   Owner whose)
+namespace detail {
+
+ScopedLockCall::ScopedLockCall(LockCall call) : previous_(gLockCall) { gLockCall = call; }
+
+ScopedLockCall::~ScopedLockCall() { gLockCall = previous_; }
+
+}  // namespace detail
+
+FileLock::FileLock(const std::string& lockPath, Mode mode, unsigned access, const struct stat* ownershipFrom,
+                   Usable usable)
     : path_(lockPath) {
-  Open(access & 0777, owner, whose);
+  Open(access & 0777, ownershipFrom, usable);
   if (fd_ >= 0) Take(mode);
 }
 
-void FileLock::Open(unsigned access, const struct stat* owner, Owner whose) {
-  fd_ = OpenLockFile(path_, access, owner);
+void FileLock::Open(unsigned access, const struct stat* ownershipFrom, Usable usable) {
+  fd_ = OpenLockFile(path_, access, ownershipFrom);
   struct stat info {};
   bool known = fd_ >= 0 && fstat(fd_, &info) == 0;
-  bool others = known && whose == Owner::ThisAccount && info.st_uid != geteuid();
+  bool others = known && usable == Usable::OnlyThisAccounts && info.st_uid != geteuid();
   if (known && S_ISREG(info.st_mode) && !others) return;
   int error = errno;
   if (fd_ >= 0) {
     close(fd_);
     fd_ = -1;
   }
-  state_ = others ? State::OtherOwner : known ? State::NotAFile : Misplaced(path_, whose);
+  state_ = others ? State::OwnedByAnotherAccount : known ? State::NotAFile : Misplaced(path_, usable);
   if (state_ == State::Unavailable) errorNumber_ = vb::FileErrorNumber(error, path_);
 }
 
 // An exclusive lock refused is asked again shared: granted, it was others'
 // shares that kept this one out, and the share is let go at once.
 void FileLock::Take(Mode mode) {
-  if (Flock(fd_, mode == Mode::Shared ? LOCK_SH : LOCK_EX) == 0) {
+  if (TakeAtOnce(fd_, mode == Mode::Shared ? LOCK_SH : LOCK_EX) == 0) {
     state_ = State::Held;
   } else if (errno != EWOULDBLOCK) {
     systemError_ = errno;
     state_ = State::Refused;
-  } else if (mode == Mode::Exclusive && Flock(fd_, LOCK_SH) == 0) {
-    detail::gFlock(fd_, LOCK_UN);
+  } else if (mode == Mode::Exclusive && TakeAtOnce(fd_, LOCK_SH) == 0) {
+    gLockCall(fd_, LOCK_UN);
     state_ = State::SharedByOthers;
   } else {
-    state_ = State::TakenByOther;
+    state_ = State::HeldAloneByAnother;
   }
 }
 
@@ -128,12 +133,12 @@ std::string FileLock::FaultText(const std::string& what) const {
     case State::NotAFile:
       return cannotOpen + "En su lugar hay algo que no es un archivo común (una tubería, un dispositivo, " +
              "un socket o una carpeta)" + remove;
-    case State::OtherOwner:
+    case State::OwnedByAnotherAccount:
       return cannotOpen + "Pertenece a otra cuenta, que con él podría impedir que el programa se ejecute: " +
              "pida al administrador que lo elimine.";
     case State::Refused:
       return "El sistema no concede el bloqueo " + what + " en su archivo de bloqueo:\n" + path_ + "\n" +
-             RefusalText(systemError_) +
+             RefusalText(systemError_, path_) +
              ". En una carpeta de red, el servidor debe admitir bloqueos de archivos y esta cuenta debe "
              "poder escribir en el archivo de bloqueo.";
     default: return cannotOpen + vb::ErrorText(errorNumber_);

@@ -14,39 +14,44 @@ class FileLock {
  public:
   enum class Mode { Shared, Exclusive };
   enum class State {
-    Held,            // this process holds the lock
-    TakenByOther,    // another holds it alone (or, asked shared, in a mode that excludes this one)
-    SharedByOthers,  // asked alone: others hold it shared, none alone
-    Unavailable,     // the lock file could not be opened; nothing is known
-    SymbolicLink,    // a symbolic link stands in the lock file's place; it is not followed
-    NotAFile,        // something other than a plain file stands there (a FIFO, a device, a socket, a folder)
-    Refused,         // the lock file opened, but the system grants no lock on it (a share without locks)
-    OtherOwner,      // asked to be this account's own, it belongs to another account
+    Held,                   // this process holds the lock
+    HeldAloneByAnother,     // another holds it alone (or, asked shared, in a mode that excludes this one)
+    SharedByOthers,         // asked alone: others hold it shared, none alone
+    Unavailable,            // the lock file could not be opened; nothing is known
+    SymbolicLink,           // a symbolic link stands in the lock file's place; it is not followed
+    NotAFile,               // something other than a plain file stands there (a FIFO, a device, a socket, a folder)
+    Refused,                // the lock file opened, but the system grants no lock on it (a share without locks)
+    OwnedByAnotherAccount,  // only this account's own may be used, and it is another account's
   };
-  // Whose lock file may be used: anyone's (one the programs share), or only this
-  // account's own (one in a folder every account may write, where another
-  // account's file could keep this one out for ever).
-  enum class Owner { Any, ThisAccount };
+  // Which lock file may be used: any account's (one the programs share), or
+  // only this account's own (one in a folder every account may write, where
+  // another account's file could keep this one out for ever).
+  enum class Usable { AnyAccounts, OnlyThisAccounts };
 
   // `access`: the permissions a lock file made here gets, whatever the umask;
-  // `owner`, when given: the file whose owner and group it gets (ShareLike).
-  // Opening never blocks and never follows a symbolic link. The lock file is
-  // open for reading and writing where the account may (a network share grants
-  // an exclusive lock only so), for reading only where it may not.
-  FileLock(const std::string& lockPath, Mode mode, unsigned access = 0666, const struct stat* owner = nullptr,
-           Owner whose = Owner::Any);
+  // `ownershipFrom`, when given: the file whose owner and group it gets
+  // (ShareLike). Opening never blocks and never follows a symbolic link. The
+  // lock file is open for reading and writing where the account may (a network
+  // share grants an exclusive lock only so), for reading only where it may not.
+  FileLock(const std::string& lockPath, Mode mode, unsigned access = 0666,
+           const struct stat* ownershipFrom = nullptr, Usable usable = Usable::AnyAccounts);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
   State LockState() const { return state_; }
   // Another program holds the lock in a mode that keeps this one out.
-  bool TakenByOthers() const { return state_ == State::TakenByOther || state_ == State::SharedByOthers; }
+  bool KeptOutByOthers() const {
+    return state_ == State::HeldAloneByAnother || state_ == State::SharedByOthers;
+  }
+  // Something wrong stands in the lock file's place: a symbolic link, what is
+  // not a plain file, or another account's file where only this account's own
+  // may be used. Unlike a lock file that cannot be opened, it may be there to
+  // keep the program out or to send it elsewhere.
+  bool Supplanted() const {
+    return state_ == State::SymbolicLink || state_ == State::NotAFile || state_ == State::OwnedByAnotherAccount;
+  }
   const std::string& Path() const { return path_; }
-  // Why an Unavailable lock file could not be opened, as the runtime numbers a
-  // file error (70 permission denied, 75 path or file access, 76 path not
-  // found...); 0 otherwise.
-  int ErrorNumber() const { return errorNumber_; }
   // What is wrong with a lock file that gives no lock (Unavailable, a link, not
   // a file, Refused, another account's) and what to do, in Spanish, for a person: the lock file of
   // `what` ("de la base de datos"), its path, and the reason.
@@ -63,20 +68,32 @@ class FileLock {
                                           const std::string& extension = ".lck");
 
  private:
-  void Open(unsigned access, const struct stat* owner, Owner whose);
+  void Open(unsigned access, const struct stat* ownershipFrom, Usable usable);
   void Take(Mode mode);
 
   std::string path_;
   int fd_ = -1;
   State state_ = State::Unavailable;
-  int errorNumber_ = 0;
+  int errorNumber_ = 0;  // why an Unavailable lock file could not be opened, as the runtime numbers it
   int systemError_ = 0;  // why a Refused lock was refused (errno)
 };
 
 namespace detail {
-// The system's lock call (flock). Tests put in its place one that refuses as a
-// network share without locks does.
-extern int (*gFlock)(int fd, int operation);
+// The lock call every FileLock makes: the system's (flock), or, while a
+// ScopedLockCall lives, the call it stands in its place, so that tests can
+// refuse a lock as a network share without locks does. The one before is put
+// back however the scope is left.
+using LockCall = int (*)(int fd, int operation);
+class ScopedLockCall {
+ public:
+  explicit ScopedLockCall(LockCall call);
+  ~ScopedLockCall();
+  ScopedLockCall(const ScopedLockCall&) = delete;
+  ScopedLockCall& operator=(const ScopedLockCall&) = delete;
+
+ private:
+  LockCall previous_;
+};
 }  // namespace detail
 
 }  // namespace win

@@ -14,13 +14,13 @@ namespace win {
 // since that account could hold it for ever.
 class InstanceLock {
  public:
-  // TakenByOther (or SharedByOthers): a copy is already running.
+  // HeldAloneByAnother (or SharedByOthers): a copy is already running.
   using State = FileLock::State;
 
   explicit InstanceLock(const std::string& programName);
 
   State LockState() const { return lock_.LockState(); }
-  bool PrevInstance() const { return lock_.TakenByOthers(); }
+  bool PrevInstance() const { return lock_.KeptOutByOthers(); }
   const FileLock& Lock() const { return lock_; }
 
   static std::string LockPath(const std::string& programName);
@@ -36,7 +36,7 @@ const InstanceLock& ProgramInstanceLock(const std::string& programName);
 // Whether another running copy holds the program's lock (ProgramInstanceLock).
 // A lock file that cannot be opened lets the program run; one that is a link,
 // not a plain file or another account's is for the program to refuse (its
-// LockState).
+// lock's Supplanted).
 bool AnotherInstanceRunning(const std::string& programName);
 
 }  // namespace win

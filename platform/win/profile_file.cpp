@@ -201,7 +201,7 @@ bool SaveFile(const std::string& path, const std::string& bytes) {
                  vb::WriteAll(fd, bytes.data(), bytes.size()) == 0 && fsync(fd) == 0;
   if (written && replacing) vb::ShareLike(fd, target, old);
   written = close(fd) == 0 && written;
-  if (written && rename(temporary.c_str(), target.c_str()) == 0) return true;
+  if (written && rename(temporary.c_str(), target.c_str()) == 0) return vb::SyncFolderOf(target) == 0;
   unlink(temporary.c_str());
   return false;
 }

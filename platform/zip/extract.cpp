@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/vb/file_system.h"
 #include "platform/vb/shared_files.h"
 #include "platform/zip/entry_name.h"
 #include "platform/zip/libzip_bridge.h"
@@ -110,18 +111,6 @@ Plan PlanExtraction(const ziplib::Reader& archive, const Limits& limits) {
   return plan;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = ENOSPC;  // nothing written and no error: no room left
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Inflates one entry into an open file, counting every byte against the limit;
 // a write that fails leaves its errno in `writeError`.
 Outcome Inflate(const ziplib::Reader& archive, std::uint64_t index, int fd,
@@ -133,9 +122,9 @@ Outcome Inflate(const ziplib::Reader& archive, std::uint64_t index, int fd,
       stopped = Outcome::TooLarge;
       return false;
     }
-    if (!WriteAll(fd, data, size)) {
+    if (int error = vb::WriteAll(fd, data, size)) {
       stopped = Outcome::WriteFailed;
-      writeError = errno;
+      writeError = error;
       return false;
     }
     return true;

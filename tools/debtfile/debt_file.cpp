@@ -4,8 +4,10 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "platform/vb/encoding.h"
@@ -111,6 +113,9 @@ std::vector<zip::ArchiveEntry> Entries(const std::string& name, const std::strin
 
 WrittenFile Package(const std::string& folder, const std::string& ruc, int entity,
                     const std::string& text, Variant variant) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error))
+    throw std::runtime_error("the folder " + folder + " does not exist");
   WrittenFile written;
   written.zipPath = folder + "/" + ZipName(ruc, entity);
   written.innerName = InnerName(text, variant);

@@ -59,8 +59,9 @@ struct WrittenFile {
   std::string text;       // the inner file's bytes
 };
 
-// Writes ZipName(...) into `folder` (which must exist) holding the text named
-// after its own digest plus ".txt", as the variant alters it.
+// Writes ZipName(...) into `folder` holding the text named after its own
+// digest plus ".txt", as the variant alters it. A folder that does not exist
+// is not made: std::runtime_error says so, naming it.
 WrittenFile WriteDebtFile(const std::string& folder, const Options& options,
                           Variant variant = Variant::Valid);
 

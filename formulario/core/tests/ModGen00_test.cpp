@@ -1,12 +1,11 @@
 #include "formulario/core/ModGen00.h"
 
-#include <sys/file.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "formulario/core/tests/entorno_prueba.h"
 #include "platform/vb/strings.h"
@@ -149,6 +148,7 @@ TEST_F(ModGen00Test, ProgramEndsWhereItCannotWorkProtectedOnWholeTables) {
     MessageBoxCall mensaje;
   };
   std::unique_ptr<win::FileLock> otro;
+  std::optional<win::detail::ScopedLockCall> llamada;
   auto retiene = [&](const char* extension, win::FileLock::Mode modo) {
     return [&otro, extension, modo](const std::string& base) {
       otro = win::FileLock::Beside(base, modo, extension);
@@ -169,7 +169,7 @@ TEST_F(ModGen00Test, ProgramEndsWhereItCannotWorkProtectedOnWholeTables) {
             "creará de nuevo.\nEl módulo 0942 no puede trabajar sin él.",
         forms::vbOKOnly, "Archivo de bloqueo"}},
       {"bloqueo que el sistema no concede",
-       [](const std::string&) { win::detail::gFlock = [](int, int) { return errno = ENOLCK, -1; }; },
+       [&llamada](const std::string&) { llamada.emplace([](int, int) { return errno = ENOLCK, -1; }); },
        {"El sistema no concede el bloqueo de la base de datos en su archivo de bloqueo:\n" +
             (carpeta_ / "4.MDB.lck") +
             "\nNo quedan bloqueos disponibles. En una carpeta de red, el servidor debe admitir bloqueos de "
@@ -194,7 +194,7 @@ TEST_F(ModGen00Test, ProgramEndsWhereItCannotWorkProtectedOnWholeTables) {
     c.prepara(gsRutaBase);
     driver_.Expect(c.mensaje);
     EXPECT_THROW(AbreBaseDatos(), vb::ProgramEnded);
-    win::detail::gFlock = flock;
+    llamada.reset();
     EXPECT_FALSE(std::filesystem::exists(carpeta_ / "otro.lck"));
     gDB->Close();
     otro.reset();

@@ -182,18 +182,19 @@ void FrmConsultas::EscribeFila(int iPosY) {
   EscribePos(kXDescripcion, iPosY, Texto(rs("descrip").Value()), false, 8, giHoja - 1);
 }
 
-// Any mode but "Vprevia" sends the file to the printer. A report that did not
-// reach the printer (the renderer has said why) is never announced as printed.
+// Any mode but "Vprevia" sends the file to the printer. Only a report that
+// reached a printer is announced as printed: one that did not has been told why
+// by the renderer, and one saved as a PDF where there is no printer, where.
 void FrmConsultas::EnviaImpresora() {
   gsArchivoReporte = kArchivo;
-  bool bImpreso = false;
+  DestinoReporte destino = DestinoReporte::Ninguno;
   try {
-    bImpreso = MuestraReporte(kArchivo, "xx");
+    destino = MuestraReporte(kArchivo, "xx");
   } catch (const vb::Error& error) {
     forms::MsgBox(error.Description(), forms::vbExclamation, Caption());
     return;
   }
-  if (bImpreso)
+  if (destino == DestinoReporte::Impresora)
     forms::MsgBox("El reporte fue impreso satisfactoriamente", forms::vbInformation, Caption());
 }
 

@@ -117,6 +117,9 @@ void SelectorDeclaraciones::DisenaGrilla() {
   }
   for (int i = 0; i < grdContrib.ColumnCount(); ++i)
     if (grdContrib.Columns(i).Width() == 0) grdContrib.Columns(i).SetVisible(false);
+  // However long a name, the entity and period that tell a declarant's
+  // declarations apart stay in view; the whole name is the cell's tip.
+  grdContrib.Columns(kColNombre).SetKeepsWidth(true);
   grdContrib.SetTabIndex(0);
 }
 

@@ -106,7 +106,8 @@ void BM_AnexosPrimeraHoja(benchmark::State& state) {
         host.Call([preview] { forms::Unload(*preview); });
       }
     });
-    if (!korva::MuestraReporte(kArchivo, "Vprevia")) state.SkipWithError("the preview failed");
+    if (korva::MuestraReporte(kArchivo, "Vprevia") == korva::DestinoReporte::Ninguno)
+      state.SkipWithError("the preview failed");
   }
 }
 BENCHMARK(BM_AnexosPrimeraHoja)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -115,7 +116,8 @@ void BM_AnexosAlPdf(benchmark::State& state) {
   Declaracion declaracion;
   for (auto _ : state) {
     declaracion.Escribe();
-    if (!korva::MuestraReporte(kArchivo, "xx")) state.SkipWithError("the print failed");
+    if (korva::MuestraReporte(kArchivo, "xx") == korva::DestinoReporte::Ninguno)
+      state.SkipWithError("the print failed");
   }
 }
 BENCHMARK(BM_AnexosAlPdf)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -133,7 +133,8 @@ void BM_PreviewFirstPage(benchmark::State& state) {
         host.Call([preview] { forms::Unload(*preview); });
       }
     });
-    if (!korva::MuestraReporte(kArchivo, "Vprevia")) state.SkipWithError("the preview failed");
+    if (korva::MuestraReporte(kArchivo, "Vprevia") == korva::DestinoReporte::Ninguno)
+      state.SkipWithError("the preview failed");
   }
   state.counters["pages"] = paginas;
 }
@@ -144,7 +145,8 @@ void BM_PrintToPdf(benchmark::State& state) {
   HostBench host;
   forms::SetHost(&host);
   for (auto _ : state) {
-    if (!korva::MuestraReporte(kArchivo, "xx")) state.SkipWithError("the print failed");
+    if (korva::MuestraReporte(kArchivo, "xx") == korva::DestinoReporte::Ninguno)
+      state.SkipWithError("the print failed");
   }
   forms::SetHost(nullptr);
 }

@@ -64,7 +64,7 @@ TEST_F(ImpresionQtTest, ThePreviewPaintsEachPageOfTheListOnItsLightBackground) {
     for (int hoja = 0; hoja < preview.TotalHojas(); ++hoja) paginas.push_back(Pinta(preview.picPrevia(hoja)));
     driver_.PressToolbarButton(preview.tlbPrevia, 5);
   });
-  ASSERT_TRUE(MuestraReporte("Consultas.txt", "Vprevia"));
+  ASSERT_EQ(MuestraReporte("Consultas.txt", "Vprevia"), DestinoReporte::Pantalla);
   ASSERT_EQ(paginas.size(), 2u);
   for (std::size_t i = 0; i < paginas.size(); ++i) {
     fs::path png = CarpetaImagenes(carpeta_.Path()) / ("korva-preview-" + std::to_string(i + 1) + ".png");
@@ -82,10 +82,8 @@ TEST_F(ImpresionQtTest, WithoutAPrinterTheListIsPrintedIntoAPdfBesideItsSpoolFil
   printer::testing::PdfOnlyService soloPdf;
   printer::SetPrintService(&soloPdf);
   std::string pdf = vb::ResolvePath(gsRutaRPT) + "Consultas.pdf";
-  driver_.Expect({"No hay una impresora instalada. El reporte se guardó en el archivo " + pdf,
+  driver_.Expect({"No hay una impresora instalada. El reporte se guardó en el archivo:\n" + pdf,
                   forms::vbInformation, "Presentación Preliminar"});
-  driver_.Expect({"El reporte fue impreso satisfactoriamente", forms::vbInformation,
-                  "Consulta de Tipos de Resolución"});
   ImprimeTipos(52);
   ASSERT_EQ(testsupport::PdfPageSizes(pdf).size(), 2u);
   std::vector<testsupport::PdfWord> palabras = testsupport::PdfWords(pdf);
@@ -110,7 +108,6 @@ TEST_F(ImpresionQtTest, AListCutByAFullDiskIsNotLeftNorAnnouncedAsSaved) {
   printer::testing::PdfOnlyService soloPdf;
   printer::SetPrintService(&soloPdf);
   std::string pdf = vb::ResolvePath(gsRutaRPT) + "Consultas.pdf";
-  driver_.Answer(forms::vbOK);
   driver_.Answer(forms::vbOK);
   ImprimeTipos(52);
   const rlim_t limite = fs::file_size(pdf) / 2;
@@ -148,7 +145,7 @@ TEST_F(ImpresionQtTest, ALongNameStaysInItsRoomInEveryHeader) {
   ImprimeCabeceraGarantia(iHoja, 0, "CF");
   vb::Close(giArchivo);
   driver_.Answer(forms::vbOK);
-  ASSERT_TRUE(MuestraReporte("Cabeceras.PRN", "Imprime"));
+  ASSERT_EQ(MuestraReporte("Cabeceras.PRN", "Imprime"), DestinoReporte::Pdf);
   std::string pdf = vb::ResolvePath(gsRutaRPT) + "Cabeceras.pdf";
   auto palabras = testsupport::PdfWords(pdf);
   std::vector<testsupport::PdfPageSize> hojas = testsupport::PdfPageSizes(pdf);

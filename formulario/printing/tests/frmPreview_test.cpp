@@ -66,7 +66,7 @@ class FrmPreviewTest : public PruebaImpresion {
       accion(preview);
       driver_.PressToolbarButton(preview.tlbPrevia, 5);
     });
-    EXPECT_TRUE(MuestraReporte(sArchivo, "Vprevia"));
+    EXPECT_EQ(MuestraReporte(sArchivo, "Vprevia"), DestinoReporte::Pantalla);
   }
   void Pagina(frmPreview& preview, int boton) { driver_.PressToolbarButton(preview.tlbPrevia, boton); }
   // The megabytes by which the peak memory of a child process grows while it
@@ -274,10 +274,8 @@ TEST_F(FrmPreviewTest, WithoutAPrinterTheToolbarWritesAPdfBesideTheSpoolFileAndS
   impresoras_.SetHasPrinter(false);
   EscribeSpool("00000001.PRN", Reporte(1));
   std::string pdf = vb::ResolvePath(gsRutaRPT) + "00000001.pdf";
-  driver_.Expect({"No hay una impresora instalada. El reporte se guardó en el archivo " + pdf,
+  driver_.Expect({"No hay una impresora instalada. El reporte se guardó en el archivo:\n" + pdf,
                   forms::vbInformation, "Presentación Preliminar"});
-  driver_.Expect({"Reporte se imprimió satisfactoriamente", forms::vbInformation,
-                  "Presentación Preliminar"});
   Preliminar("00000001.PRN", [&](frmPreview& preview) { Pagina(preview, 4); });
   ASSERT_EQ(impresoras_.Jobs().size(), 1u);
   EXPECT_EQ(impresoras_.Jobs()[0].pdfPath, pdf);
@@ -299,7 +297,7 @@ TEST_F(FrmPreviewTest, PrintingDrawsEachSheetInTheOrientationOfItsTagAndEndsInPo
                 "pPos|300|350|ANEXO|False|8|1|", "pNuevaHoja", "<!Orientacion!> V <!/Orientacion!>",
                 "<!Orientacion!>X<!/Orientacion!>", "pPosVerti|500|1000|AB|False|8|2|",
                 "<!nHojas!>3<!/nHojas!>"});
-  EXPECT_TRUE(MuestraReporte("00000001.PRN", "xx"));
+  EXPECT_EQ(MuestraReporte("00000001.PRN", "xx"), DestinoReporte::Impresora);
   Lineas esperadas{"Orientation 1"};
   Agrega(esperadas, TextoImpreso(300, 2540, "MODALIDAD DE PAGO", true, 10));
   Agrega(esperadas, CuadroImpreso(150, 2470, 11000, 2815));
@@ -317,13 +315,14 @@ TEST_F(FrmPreviewTest, PrintingDrawsEachSheetInTheOrientationOfItsTagAndEndsInPo
 
 TEST_F(FrmPreviewTest, PrintingAMissingFileSaysSoAndOpensNoJob) {
   driver_.Expect({"Archivo Físico del Reporte no Existe", forms::vbCritical, "Error al Imprimir"});
-  EXPECT_FALSE(MuestraReporte("00000009.PRN", "xx"));
+  EXPECT_EQ(MuestraReporte("00000009.PRN", "xx"), DestinoReporte::Ninguno);
   EXPECT_TRUE(impresoras_.Jobs().empty());
 }
 
 TEST_F(FrmPreviewTest, OnlyTheExactModeVpreviaPreviewsAnyOtherPrints) {
   EscribeSpool("00000001.PRN", Reporte(1));
-  for (const char* modo : {"vprevia", "VPREVIA", "xx", ""}) EXPECT_TRUE(MuestraReporte("00000001.PRN", modo));
+  for (const char* modo : {"vprevia", "VPREVIA", "xx", ""})
+    EXPECT_EQ(MuestraReporte("00000001.PRN", modo), DestinoReporte::Impresora);
   EXPECT_EQ(impresoras_.Jobs().size(), 4u);
   EXPECT_TRUE(driver_.ModalForms().empty());
 }
@@ -339,7 +338,7 @@ TEST_F(FrmPreviewTest, WithThePageRangeSetOnlyItsPagesAreDrawnCountedFromTheFirs
     EXPECT_EQ(Textos(preview.picPrevia(1)), Lineas{"10,175 Courier New 8 HOJA 3"});
   });
   giPagDesde = giPagHasta = 2;
-  EXPECT_TRUE(MuestraReporte("00000001.PRN", "xx"));
+  EXPECT_EQ(MuestraReporte("00000001.PRN", "xx"), DestinoReporte::Impresora);
   Lineas esperadas{"Orientation 1"};
   Agrega(esperadas, TextoImpreso(10, 175, "HOJA 2", false, 8));
   Agrega(esperadas, {"NewPage", "EndDoc", "Orientation 1"});
@@ -354,7 +353,7 @@ TEST_F(FrmPreviewTest, WithThePageRangeSetPrintingFromTheToolbarClosesThePreview
   driver_.Expect({"Reporte se imprimió satisfactoriamente", forms::vbInformation,
                   "Presentación Preliminar"});
   driver_.OnModal<frmPreview>([&](frmPreview& preview) { Pagina(preview, 4); });
-  EXPECT_TRUE(MuestraReporte("00000001.PRN", "Vprevia"));
+  EXPECT_EQ(MuestraReporte("00000001.PRN", "Vprevia"), DestinoReporte::Pantalla);
   EXPECT_EQ(impresoras_.Jobs().size(), 1u);
 }
 
@@ -394,9 +393,8 @@ TEST_F(CodeLookupPrintTest, TheListPrintsOnTheDefaultPrinterAsTheSpoolFileSays) 
 TEST_F(CodeLookupPrintTest, WithoutAPrinterTheListGoesToAPdfAndTheUserIsToldWhere) {
   impresoras_.SetHasPrinter(false);
   std::string pdf = vb::ResolvePath(gsRutaRPT) + "Consultas.pdf";
-  driver_.Expect({"No hay una impresora instalada. El reporte se guardó en el archivo " + pdf,
+  driver_.Expect({"No hay una impresora instalada. El reporte se guardó en el archivo:\n" + pdf,
                   forms::vbInformation, "Presentación Preliminar"});
-  driver_.Expect(Impreso());
   ImprimeTipos(2);
   ASSERT_EQ(impresoras_.Jobs().size(), 1u);
   EXPECT_EQ(impresoras_.Jobs()[0].pdfPath, pdf);

@@ -44,7 +44,7 @@ class PruebaImpresion : public PruebaVentanas {
     FijaVisorReporte([this](const std::string& sArchivo, const std::string& sModo) {
       mostrados_.push_back(sArchivo + " " + sModo);
       lineas_ = LeeSpool(CarpetaRPT() + sArchivo);
-      return true;
+      return sModo == "Vprevia" ? DestinoReporte::Pantalla : DestinoReporte::Impresora;
     });
   }
 

@@ -385,17 +385,17 @@ TEST_F(FrmCondeuDetTest, EntryBoxesFormatOnFocusAndRefusePasting) {
     driver_.Type(det.txtmtoTributo, "15a00\r");
     EXPECT_EQ(det.ActiveControl(), &det.lblMtoInteresCAP);
     EXPECT_EQ(Montos(det), (Textos{"1,500", "0", "1,234", "2,734"}));
-    // Shift+Insert pastes the emptied clipboard over the selected "0".
+    // Shift+Insert empties the clipboard, which then pastes nothing over the selected "0".
     driver_.SetClipboardText("999");
     driver_.Key(det, forms::vbKeyInsert, forms::vbShiftMask);
-    EXPECT_EQ(driver_.ClipboardText() + "|" + det.lblMtoInteresCAP.Text(), "|");
+    EXPECT_EQ(driver_.ClipboardText() + "|" + det.lblMtoInteresCAP.SelText(), "|0");
     driver_.SetClipboardText("999");
     driver_.RightClick(det.txtmtoTributo);
     EXPECT_EQ(driver_.ClipboardText(), "");
     driver_.Focus(det.lblMtoInteres);
     driver_.Key(det, forms::vbKeyInsert, forms::vbCtrlMask);
     EXPECT_EQ(driver_.ClipboardText(), "1234");
-    EXPECT_EQ(Montos(det), (Textos{"1,500", "", "1234", "2,734"}));
+    EXPECT_EQ(Montos(det), (Textos{"1,500", "0", "1234", "2,734"}));
   });
 }
 

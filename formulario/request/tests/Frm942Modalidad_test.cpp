@@ -371,21 +371,29 @@ TEST_F(Frm942ModalidadTest, InitialPaymentIsTypedPlainAndShownWithSeparators) {
 // rewritten "1234" selected whole, so that what is typed replaces it: after
 // what was typed before (if anything), after leaving and tabbing in again, or
 // after a click at a character, which keeps it selected while it is untouched
-// and places the caret once something was typed.
+// and places the caret once something was typed. What a person selects by
+// dragging stays selected, and what is typed replaces only that; a paste the
+// form refuses (Shift+Insert, the right button's "Pegar") leaves text and
+// selection as they were.
 TEST_F(Frm942ModalidadTest, InitialPaymentTabbedIntoIsReplacedByWhatIsTyped) {
   Declara12000();
   Abre(kRucAndina, [this](Frm942& frm) {
     PagaEnCuotas(frm, "12");
     forms::TextBox& cuota = frm.txtValor(535);
+    enum class Pegado { No, ShiftInsert, Pegar };
     struct Caso {
       const char* antes;
       bool vuelve;
-      int clic;  // -1: no click
+      int desde;  // -1: no click; a click before character `desde`, or a drag from it to `hasta`
+      int hasta;
+      Pegado pegado;
       const char* tecleado;
-      const char* queda;
+      const char* queda;  // text|selected text
     } casos[] = {
-        {"", false, -1, "30", "30"}, {"", false, 2, "45", "45"},
-        {"30", true, -1, "45", "45"}, {"30", false, 1, "4", "340"},
+        {"", false, -1, -1, Pegado::No, "30", "30|"}, {"", false, 2, 2, Pegado::No, "45", "45|"},
+        {"30", true, -1, -1, Pegado::No, "45", "45|"}, {"30", false, 1, 1, Pegado::No, "4", "340|"},
+        {"", false, 1, 3, Pegado::No, "5", "154|"}, {"", false, 1, 3, Pegado::Pegar, "", "1234|23"},
+        {"", false, -1, -1, Pegado::ShiftInsert, "", "1234|1234"},
     };
     for (const Caso& c : casos) {
       driver_.Focus(frm.txtValor(503));
@@ -396,9 +404,13 @@ TEST_F(Frm942ModalidadTest, InitialPaymentTabbedIntoIsReplacedByWhatIsTyped) {
         driver_.Focus(frm.txtValor(503));
         driver_.Key(frm, forms::vbKeyTab);
       }
-      if (c.clic >= 0) driver_.ClickAt(cuota, c.clic);
+      if (c.desde >= 0) driver_.DragAcross(cuota, c.desde, c.hasta);
+      forms::Clipboard.SetText("99");
+      if (c.pegado == Pegado::ShiftInsert) driver_.Key(frm, forms::vbKeyInsert, forms::vbShiftMask);
+      if (c.pegado == Pegado::Pegar) driver_.ContextPaste(cuota);
       driver_.Keys(frm, c.tecleado);
-      EXPECT_EQ(cuota.Text(), c.queda) << c.antes << " " << c.vuelve << " " << c.clic;
+      EXPECT_EQ(cuota.Text() + "|" + cuota.SelText(), c.queda)
+          << c.antes << " " << c.vuelve << " " << c.desde << " " << c.hasta;
     }
   });
 }

@@ -282,10 +282,10 @@ TEST(VisorReporte, ReportIsShownOnlyByAnInstalledViewerWhichTellsHowItWent) {
   std::vector<std::string> llamadas;
   FijaVisorReporte([&](const std::string& archivo, const std::string& modo) {
     llamadas.push_back(archivo + " " + modo);
-    return modo == "Vprevia";
+    return modo == "Vprevia" ? DestinoReporte::Pantalla : DestinoReporte::Ninguno;
   });
-  EXPECT_FALSE(MuestraReporte("Consultas.txt", "xx"));
-  EXPECT_TRUE(MuestraReporte("00000003.PRN", "Vprevia"));
+  EXPECT_EQ(MuestraReporte("Consultas.txt", "xx"), DestinoReporte::Ninguno);
+  EXPECT_EQ(MuestraReporte("00000003.PRN", "Vprevia"), DestinoReporte::Pantalla);
   EXPECT_EQ(llamadas, (std::vector<std::string>{"Consultas.txt xx", "00000003.PRN Vprevia"}));
   FijaVisorReporte({});
 }

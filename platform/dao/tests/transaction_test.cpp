@@ -122,7 +122,7 @@ TEST_F(TransactionTest, ATransactionTheEngineRolledBackRefusesWhatFollowsUntilRo
     int full = 0;
     for (int row = 0; row < 1000 && full == 0; ++row) full = ErrorOf([&] { Insert(std::to_string(row)); });
     EXPECT_EQ(full, kErrDiskFull);
-    EXPECT_EQ(ErrorOf(action), kErrTransactionLost);
+    EXPECT_EQ(ErrorOf(action), kErrCommitWithoutBegin);
     EXPECT_EQ(Engine().Errors().front().Description,
               "El motor de base de datos deshizo la transacción después de un error (disco lleno, error de "
               "lectura o escritura, memoria insuficiente o archivo bloqueado): no se guardó ninguno de sus "

@@ -196,6 +196,11 @@ void TestDriver::ClickAt(TextEntry& box, int position) {
   user::ClickAt(box, position);
 }
 
+void TestDriver::DragAcross(TextEntry& box, int from, int to) {
+  Require(user::CanReach(box), "drag across", box);
+  user::DragAcross(box, from, to);
+}
+
 void TestDriver::MouseMove(Form& form) {
   if (!user::MouseMove(form)) Fail("cannot move the mouse over form " + form.Name());
 }

@@ -114,6 +114,8 @@ class TestDriver : public Host {
   void ContextPaste(TextBox& box);
   // Clicks into an entry box before character `position` of its text.
   void ClickAt(TextEntry& box, int position);
+  // Drags across an entry box from before character `from` to before `to`.
+  void DragAcross(TextEntry& box, int from, int to);
   void MouseMove(Form& form);
   void MouseMove(Control& control);
   // Opens a combo's list (its DropDown runs) without choosing from it.

@@ -143,15 +143,17 @@ TEST_F(Keyboard, BackspaceAndDeleteRemoveCharactersAroundTheCaret) {
   EXPECT_EQ(form.txtNext.SelStart(), 0);
 }
 
+// A clipboard that KeyDown emptied pastes nothing: the text and its selection stay.
 TEST_F(Keyboard, ShiftInsertPastesUnlessKeyDownClearsTheClipboardFirst) {
   driver.SetClipboardText("pegado");
   driver.Focus(form.txt);
   driver.Key(form, vbKeyInsert, vbShiftMask);
   EXPECT_EQ(form.txt.Text(), "pegado");
-  form.txt.SetText("");
+  form.txt.SetSelStart(1);
+  form.txt.SetSelLength(3);
   form.blockPaste = true;
   driver.Key(form, vbKeyInsert, vbShiftMask);
-  EXPECT_EQ(form.txt.Text(), "");
+  EXPECT_EQ(form.txt.Text() + "|" + form.txt.SelText(), "pegado|ega");
   EXPECT_EQ(driver.ClipboardText(), "");
 }
 
@@ -159,11 +161,12 @@ TEST_F(Keyboard, TheRightButtonsMenuPastesUnlessMouseDownClearsTheClipboard) {
   driver.SetClipboardText("pegado");
   driver.ContextPaste(form.txt);
   EXPECT_EQ(form.txt.Text(), "pegado");
-  form.txt.SetText("");
+  form.txt.SetSelStart(0);
+  form.txt.SetSelLength(6);
   form.blockPaste = true;
   form.log.Take();
   driver.ContextPaste(form.txt);
-  EXPECT_EQ(form.txt.Text(), "");
+  EXPECT_EQ(form.txt.Text() + "|" + form.txt.SelText(), "pegado|pegado");
   EXPECT_EQ(form.log.Take(), (Log{"txt_MouseDown 2"}));
 }
 

@@ -64,7 +64,7 @@ TEST(FileLockTest, WhatStandsInTheLockFilesPlaceIsToldAtOnce) {
          testsupport::WriteBytes(path, "");
          EXPECT_EQ(lchown(path.c_str(), 4242, 4242) == 0, testsupport::CanTakeAccounts());
        },
-       flock, testsupport::CanTakeAccounts() ? FileLock::State::OtherOwner : FileLock::State::Held},
+       flock, testsupport::CanTakeAccounts() ? FileLock::State::OwnedByAnotherAccount : FileLock::State::Held},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -72,9 +72,10 @@ TEST(FileLockTest, WhatStandsInTheLockFilesPlaceIsToldAtOnce) {
     c.place();
     int state = RunInChild(
         [&] {
-          detail::gFlock = c.lockCall;
+          detail::ScopedLockCall lockCall(c.lockCall);
           return static_cast<int>(
-              FileLock(path, FileLock::Mode::Exclusive, 0666, nullptr, FileLock::Owner::ThisAccount).LockState());
+              FileLock(path, FileLock::Mode::Exclusive, 0666, nullptr, FileLock::Usable::OnlyThisAccounts)
+                  .LockState());
         },
         nullptr, std::chrono::seconds(10));
     EXPECT_EQ(state, static_cast<int>(c.state));

@@ -98,7 +98,7 @@ TEST_F(InstanceLockTest, WithoutARuntimeFolderTheLockLivesInAFolderOfTheAccounts
     return lock.LockState() == InstanceLock::State::Held && OtherProcessSeesItTaken("Korva");
   }));
   ASSERT_EQ(chown((folder_ / "cache/zep/korva.lock").c_str(), other.uid, other.gid), 0);
-  EXPECT_TRUE(asFirst([] { return InstanceLock("Korva").LockState() == InstanceLock::State::OtherOwner; }));
+  EXPECT_TRUE(asFirst([] { return InstanceLock("Korva").Lock().Supplanted(); }));
 }
 
 TEST_F(InstanceLockTest, LockFileThatCannotBeOpenedLetsTheProgramRun) {

@@ -163,6 +163,18 @@ TEST(DebtFileTest, PackagingVariantsNameOrStoreTheEntryWrongly) {
   }
 }
 
+TEST(DebtFileTest, MissingFolderIsNamedInsteadOfMade) {
+  TempFolder temp;
+  std::string missing = temp / "falta";
+  try {
+    WriteDebtFile(missing, MayOptions());
+    ADD_FAILURE() << "written into a missing folder";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()), "the folder " + missing + " does not exist");
+  }
+  EXPECT_FALSE(fs::exists(missing));
+}
+
 TEST(DebtFileTest, EveryVariantHasACommandLineName) {
   for (const std::string& name : VariantNames()) {
     Variant variant;

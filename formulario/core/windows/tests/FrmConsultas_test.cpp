@@ -30,7 +30,7 @@ class FrmConsultasTest : public PruebaVentanas {
     FijaVisorReporte([this](const std::string& sArchivo, const std::string& sModo) {
       impresos_.push_back(sArchivo + " " + sModo);
       escrito_ = vb::FromCp1252(ReadBytes(suite_.installFolder + "RPT/" + sArchivo));
-      return impreso_;
+      return destino_;
     });
   }
   Lineas LineasEscritas() const {
@@ -78,7 +78,7 @@ class FrmConsultasTest : public PruebaVentanas {
 
   std::vector<std::string> impresos_;
   std::string escrito_;
-  bool impreso_ = true;
+  DestinoReporte destino_ = DestinoReporte::Impresora;
 };
 
 TEST_F(FrmConsultasTest, EachKindShowsItsCaptionAndItsStatementAsWritten) {
@@ -192,7 +192,7 @@ TEST_F(FrmConsultasTest, PrintWithoutThePrinterIsNeverAnnouncedAsPrinted) {
 TEST_F(FrmConsultasTest, AReportThePrinterDidNotTakeIsNotAnnouncedAsPrinted) {
   TiposDeResolucion(1);
   ImpresoraRegistra();
-  impreso_ = false;
+  destino_ = DestinoReporte::Ninguno;
   Consulta("R", [this](FrmConsultas& consultas) { driver_.Click(consultas.cmdImprimir); });
   EXPECT_EQ(impresos_, std::vector<std::string>{"Consultas.txt xx"});
   EXPECT_TRUE(driver_.MessageBoxes().empty());
