@@ -51,7 +51,7 @@ FileLock::State Misplaced(const std::string& path, FileLock::Usable usable) {
   struct stat info;
   if (lstat(path.c_str(), &info) != 0) return FileLock::State::Unavailable;
   if (S_ISREG(info.st_mode))
-    return usable == FileLock::Usable::OnlyThisAccounts && info.st_uid != geteuid()
+    return usable == FileLock::Usable::ThisAccountOnly && info.st_uid != geteuid()
                ? FileLock::State::OwnedByAnotherAccount
                : FileLock::State::Unavailable;
   return S_ISLNK(info.st_mode) ? FileLock::State::SymbolicLink : FileLock::State::NotAFile;
@@ -94,7 +94,7 @@ void FileLock::Open(unsigned access, const struct stat* ownershipFrom, Usable us
   fd_ = OpenLockFile(path_, access, ownershipFrom);
   struct stat info {};
   bool known = fd_ >= 0 && fstat(fd_, &info) == 0;
-  bool others = known && usable == Usable::OnlyThisAccounts && info.st_uid != geteuid();
+  bool others = known && usable == Usable::ThisAccountOnly && info.st_uid != geteuid();
   if (known && S_ISREG(info.st_mode) && !others) return;
   int error = errno;
   if (fd_ >= 0) {

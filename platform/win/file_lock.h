@@ -26,7 +26,7 @@ class FileLock {
   // Which lock file may be used: any account's (one the programs share), or
   // only this account's own (one in a folder every account may write, where
   // another account's file could keep this one out for ever).
-  enum class Usable { AnyAccounts, OnlyThisAccounts };
+  enum class Usable { AnyAccount, ThisAccountOnly };
 
   // `access`: the permissions a lock file made here gets, whatever the umask;
   // `ownershipFrom`, when given: the file whose owner and group it gets
@@ -34,7 +34,7 @@ class FileLock {
   // lock file is open for reading and writing where the account may (a network
   // share grants an exclusive lock only so), for reading only where it may not.
   FileLock(const std::string& lockPath, Mode mode, unsigned access = 0666,
-           const struct stat* ownershipFrom = nullptr, Usable usable = Usable::AnyAccounts);
+           const struct stat* ownershipFrom = nullptr, Usable usable = Usable::AnyAccount);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;

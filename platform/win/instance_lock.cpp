@@ -46,7 +46,7 @@ std::string LockFolderAndName(const std::string& programName) {
 
 InstanceLock::InstanceLock(const std::string& programName)
     : lock_(LockPath(programName), FileLock::Mode::Exclusive, 0600, nullptr,
-            FileLock::Usable::OnlyThisAccounts) {}
+            FileLock::Usable::ThisAccountOnly) {}
 
 std::string InstanceLock::LockPath(const std::string& programName) {
   return LockFolderAndName(programName);

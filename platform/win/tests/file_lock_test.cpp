@@ -74,7 +74,7 @@ TEST(FileLockTest, WhatStandsInTheLockFilesPlaceIsToldAtOnce) {
         [&] {
           detail::ScopedLockCall lockCall(c.lockCall);
           return static_cast<int>(
-              FileLock(path, FileLock::Mode::Exclusive, 0666, nullptr, FileLock::Usable::OnlyThisAccounts)
+              FileLock(path, FileLock::Mode::Exclusive, 0666, nullptr, FileLock::Usable::ThisAccountOnly)
                   .LockState());
         },
         nullptr, std::chrono::seconds(10));
