@@ -59,7 +59,9 @@ void PreparaMotor(const std::string& sRuta) {
   if (numero == dao::kErrLocked) {
     forms::MsgBox(vb::Str(numero) + "- La Base de datos esta bloqueda", forms::vbOKOnly, "Error de Conección");
   } else {
-    forms::MsgBox(error.Description() + vb::vbLf + vb::Str(numero), forms::vbOKOnly, "Error de Conección");
+    // A refused permission names the file, which the engine's text alone does not.
+    std::string sTexto = numero == dao::kErrNoPermission ? error.Description() : dao::EngineErrorText(numero);
+    forms::MsgBox(sTexto + vb::vbLf + vb::Str(numero), forms::vbOKOnly, "Error de Conección");
   }
   vb::End(EXIT_FAILURE);
 }

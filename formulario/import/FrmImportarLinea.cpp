@@ -350,7 +350,8 @@ bool FrmImportar::CargaTablaValor(const std::string& sCadenaNoEncryp) {
 }
 
 void FrmImportar::MuestraErrorTecnico(const vb::Error& error) {
-  bool bMedio = error.Number() == dao::kErrDiskFull || error.Number() == dao::kErrReadOnly;
+  bool bMedio = error.Number() == dao::kErrDiskFull || error.Number() == dao::kErrReadOnly ||
+                error.Number() == dao::kErrNoPermission;
   forms::MsgBox(bMedio ? error.Description() : kMensajeErrorTecnico, forms::vbCritical,
                 "Error tecnico : " + std::to_string(error.Number()));
 }

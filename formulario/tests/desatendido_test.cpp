@@ -11,6 +11,7 @@
 #include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
 #include "platform/qt/run.h"
+#include "platform/testsupport/scoped_env.h"
 #include "platform/testsupport/temp_folder.h"
 
 namespace korva::prueba {
@@ -55,9 +56,9 @@ TEST(DesatendidoTest, AWindowNoStepExpectsEndsTheRoadAfterOneWaitNamingIt) {
   testsupport::TempFolder carpeta;
   std::filesystem::create_directories(carpeta / "run");
   std::filesystem::permissions(carpeta / "run", std::filesystem::perms::owner_all);
-  setenv("XDG_RUNTIME_DIR", (carpeta / "run").c_str(), 1);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("KORVA_ESPERA", "1", 1);
+  testsupport::ScopedEnv runtime("XDG_RUNTIME_DIR", carpeta / "run");
+  testsupport::ScopedEnv offscreen("QT_QPA_PLATFORM", "offscreen");
+  testsupport::ScopedEnv espera("KORVA_ESPERA", "1");
   formsqt::Application();
   ErrorCapturado error;
 

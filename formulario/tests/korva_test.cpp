@@ -152,8 +152,11 @@ class KorvaTest : public testsupport::XDisplayTest {
 
   // korva run on `entorno` says `mensaje` on its standard error, where a road
   // says why it ended, and ends with 1.
-  static void DiceYFalla(const std::vector<std::string>& entorno, const std::string& mensaje) {
-    ChildProcess korva({"sh", "-c", "exec \"$0\" 2>&1", KORVA_PATH}, entorno);
+  // `sinVariable`: a variable korva runs without, whatever this process has.
+  static void DiceYFalla(const std::vector<std::string>& entorno, const std::string& mensaje,
+                         const std::string& sinVariable = "") {
+    std::string orden = (sinVariable.empty() ? "" : "unset " + sinVariable + "; ") + "exec \"$0\" 2>&1";
+    ChildProcess korva({"sh", "-c", orden, KORVA_PATH}, entorno);
     std::string linea = korva.ReadLine(std::chrono::seconds(60));
     while (!linea.empty() && linea != mensaje) linea = korva.ReadLine(std::chrono::seconds(60));
     EXPECT_EQ(linea, mensaje);
@@ -344,7 +347,7 @@ TEST_F(KorvaTest, TheMainRoadOnAFolderWithoutADebtFileSaysSoAndEndsWithFailure) 
 }
 
 // Before it begins korva says in words why it cannot, and ends with 1: no
-// display to show its windows on (none named, or none there), or a wait for the
+// display to show its windows on (none named, unset or empty, or none there), or a wait for the
 // unattended roads that is no whole number of seconds.
 TEST_F(KorvaTest, KorvaSaysWhyItCannotBeginAndEndsWithFailure) {
   host::Suite suite = CreaSuite();
@@ -352,8 +355,10 @@ TEST_F(KorvaTest, KorvaSaysWhyItCannotBeginAndEndsWithFailure) {
     return "La variable KORVA_ESPERA debe dar los segundos que el recorrido desatendido espera cada "
            "ventana, un número entero de 1 a 86400, y da \"" + valor + "\".";
   };
+  const std::string sinPantalla = "korva necesita una pantalla gráfica: la variable DISPLAY no nombra ninguna.";
   const std::pair<std::string, std::string> casos[] = {
-      {"DISPLAY=", "korva necesita una pantalla gráfica: la variable DISPLAY no nombra ninguna."},
+      {"DISPLAY", sinPantalla},
+      {"DISPLAY=", sinPantalla},
       {"DISPLAY=:65000",
        "korva necesita una pantalla gráfica: no se pudo conectar con la pantalla \":65000\" que nombra "
        "la variable DISPLAY."},
@@ -364,9 +369,10 @@ TEST_F(KorvaTest, KorvaSaysWhyItCannotBeginAndEndsWithFailure) {
     SCOPED_TRACE(variable);
     std::vector<std::string> entorno = Entorno(suite, carpeta_ / "captura");
     std::erase_if(entorno, [&](const std::string& v) { return v.starts_with("DISPLAY="); });
-    if (!variable.starts_with("DISPLAY=")) entorno.push_back("DISPLAY=" + DisplayName());
-    entorno.push_back(variable);
-    DiceYFalla(entorno, mensaje);
+    if (!variable.starts_with("DISPLAY")) entorno.push_back("DISPLAY=" + DisplayName());
+    bool bQuitada = variable.find('=') == std::string::npos;
+    if (!bQuitada) entorno.push_back(variable);
+    DiceYFalla(entorno, mensaje, bQuitada ? variable : "");
   }
 }
 

@@ -68,10 +68,12 @@ class VistasTest : public PruebaVentanas {
     QAbstractItemModel& filas = *tabla->model();
     int margenes = 2 * (tabla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabla) + 1);
     ASSERT_GT(filas.rowCount(), 0);
+    int nEnVista = 0;  // "Entidad" and "Periodo" among the columns
     for (int col = 0; col < filas.columnCount(); ++col) {
       if (tabla->isColumnHidden(col)) continue;
       std::string titulo = filas.headerData(col, Qt::Horizontal).toString().toStdString();
       if (titulo == "Entidad" || titulo == "Periodo") {
+        ++nEnVista;
         EXPECT_LE(tabla->columnViewportPosition(col) + tabla->columnWidth(col), tabla->viewport()->width())
             << selector.Name() << " " << titulo;
       }
@@ -90,6 +92,7 @@ class VistasTest : public PruebaVentanas {
         EXPECT_LE(Width(*tabla, texto), ancho) << titulo << ": " << texto.toStdString();
       }
     }
+    EXPECT_EQ(nEnVista, 2) << selector.Name();
     forms::Unload(selector);
   }
 

@@ -186,8 +186,7 @@ TEST_F(ModNuviaTest, DatabaseHeldExclusivelyByAnotherProgramEndsTheRun) {
 
 TEST_F(ModNuviaTest, MissingDatabaseShowsTheEngineTextAndNumber) {
   WriteSettings({"SysPath=" + suite_.installFolder, "DBName=OTRA.MDB"});
-  driver_.Expect({"No se encontró el archivo '" + suite_.installFolder + "OTRA.MDB'.\n 3024", forms::vbOKOnly,
-                  "Error de Conección"});
+  driver_.Expect({"No se encontró el archivo.\n 3024", forms::vbOKOnly, "Error de Conección"});
   EXPECT_EQ(RunInstaller(), EXIT_FAILURE);
 }
 

@@ -26,15 +26,22 @@ std::string DatabaseOf(std::string_view path) {
   return "";
 }
 
+// A journal this process made itself, at its own name: a symbolic link planted
+// in its place must not hand the file it points to the database's group.
+bool MadeHere(int fd, const char* path) {
+  struct stat named;
+  struct stat made;
+  return lstat(path, &named) == 0 && S_ISREG(named.st_mode) && fstat(fd, &made) == 0 &&
+         named.st_dev == made.st_dev && named.st_ino == made.st_ino && made.st_uid == geteuid();
+}
+
 int OpenGivingTheDatabasesGroup(const char* path, int flags, int mode) {
   int fd = gSystemOpen(path, flags, mode);
   if (fd < 0 || !(flags & O_CREAT)) return fd;
   std::string database = DatabaseOf(path);
   struct stat model;
-  struct stat made;
-  if (!database.empty() && stat(database.c_str(), &model) == 0 && fstat(fd, &made) == 0 &&
-      made.st_uid == geteuid())
-    vb::ShareLike(fd, path, model);
+  if (!database.empty() && MadeHere(fd, path) && stat(database.c_str(), &model) == 0)
+    vb::GiveOwnership(fd, model);
   return fd;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 
 #include "platform/dao/catalogue.h"
@@ -108,11 +109,15 @@ std::string JournalRefusalText(const std::string& database, const std::string& j
 
 // A database SQLite may not write, or beside which it cannot open a file it
 // needs (its journal, on a medium turned read-only), is read-only while it is
-// there; one deleted or moved away is missing. A journal this account is
+// there; one deleted or moved away is missing, and one the way to which the
+// system now refuses this account is refused it. A journal this account is
 // refused (one another account left, or one it may not make in the
 // database's folder) is a refused permission, named.
 [[noreturn]] void RaiseCannotWrite(int extended, const std::string& database) {
-  if (!vb::RegularFileExists(database)) RaiseEngineError(kErrFileNotFound, database);
+  struct stat file {};
+  if (stat(database.c_str(), &file) != 0)
+    RaiseEngineError(errno == EACCES ? kErrNoPermission : kErrFileNotFound, database);
+  if (!S_ISREG(file.st_mode)) RaiseEngineError(kErrFileNotFound, database);
   std::string journal = database + "-journal";
   struct stat info {};
   if (JournalRefused(journal, info))

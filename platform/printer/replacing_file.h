@@ -29,7 +29,8 @@ class ReplacingFile final : public QIODevice {
   // saved is still there after a power cut. When any of it failed the
   // temporary file is removed and the runtime's file error of the first
   // failure is raised (61 for a full disk), its description naming the file
-  // and the cause.
+  // and the cause; a folder that could not be flushed raises it too, the file
+  // then already in the destination's place.
   void Commit();
 
   bool isSequential() const override { return true; }

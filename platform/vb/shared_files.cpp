@@ -86,6 +86,16 @@ std::string NameInLists(Id id, Lookup lookup, char* Entry::*name) {
   return std::to_string(id);
 }
 
+// Whether `path` names the file open as `fd` itself, not a symbolic link to
+// it: a link another account planted in the suite must not hand the file it
+// points to, wherever that lies, to the suite's group.
+bool NamesItself(int fd, const std::string& path) {
+  struct stat named;
+  struct stat open;
+  return lstat(path.c_str(), &named) == 0 && !S_ISLNK(named.st_mode) && fstat(fd, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 // Whether the permission bits at `shift` (3 the group's, 6 the owner's) give
 // what the bits of every other account do not: those who had it through them
 // lose it with the group or the owner.
@@ -111,11 +121,16 @@ void ShareMade(int fd, const std::string& path) {
   std::string database = ModelFor(path);
   struct stat model;
   struct stat made;
-  if (database.empty() || stat(database.c_str(), &model) != 0 || fstat(fd, &made) != 0) return;
+  if (database.empty() || !NamesItself(fd, path) || stat(database.c_str(), &model) != 0 ||
+      fstat(fd, &made) != 0)
+    return;
   if (made.st_uid != geteuid()) return;
   mode_t mode = SharedMode(made, model);
   if ((made.st_mode & 07777) != mode) fchmod(fd, mode);
-  ShareLike(fd, path, model);
+  // An account outside the suite's group is told of its lock and settings
+  // files, at start-up; what it makes later is not noted for a notice no one
+  // would show.
+  GiveOwnership(fd, model);
 }
 
 void ShareMade(const std::string& path) {
@@ -132,14 +147,18 @@ int OpenShared(const std::string& path, int flags) {
   return fd;
 }
 
-void ShareLike(int fd, const std::string& path, const struct stat& model) {
+bool GiveOwnership(int fd, const struct stat& model) {
   struct stat made;
-  if (fstat(fd, &made) != 0) return;
+  if (fstat(fd, &made) != 0) return true;
   bool root = geteuid() == 0;
   bool ownerGiven = !root || made.st_uid == model.st_uid;
-  if (ownerGiven && made.st_gid == model.st_gid) return;
-  if (fchown(fd, root ? model.st_uid : static_cast<uid_t>(-1), model.st_gid) == 0) return;
-  if (!GivesMoreThanOthers(made.st_mode, 3) && (ownerGiven || !GivesMoreThanOthers(made.st_mode, 6))) return;
+  if (ownerGiven && made.st_gid == model.st_gid) return true;
+  if (fchown(fd, root ? model.st_uid : static_cast<uid_t>(-1), model.st_gid) == 0) return true;
+  return !GivesMoreThanOthers(made.st_mode, 3) && (ownerGiven || !GivesMoreThanOthers(made.st_mode, 6));
+}
+
+void ShareLike(int fd, const std::string& path, const struct stat& model) {
+  if (GiveOwnership(fd, model)) return;
   std::lock_guard guard(gMutex);
   gNotes.push_back(path + " (grupo " + GroupName(model.st_gid) + ")");
 }

@@ -19,7 +19,8 @@ void ShareSuite(const std::string& database, const std::vector<std::string>& fol
 
 // Gives the file or folder open as `fd` at `path`, which this account has just
 // made or rewritten, what the suite's files get (ShareSuite); nothing when it
-// lies outside the suite or belongs to another account.
+// lies outside the suite or belongs to another account, nor through a
+// symbolic link at `path`. What cannot be given is not noted (GiveOwnership).
 void ShareMade(int fd, const std::string& path);
 // The same for a file or folder named by its path alone (a folder just made).
 void ShareMade(const std::string& path);
@@ -36,6 +37,10 @@ int OpenShared(const std::string& path, int flags);
 // permissions give the group what they give no other account is noted for
 // UnsharedFilesNotice: the file still works for this account, so nothing fails.
 void ShareLike(int fd, const std::string& path, const struct stat& model);
+// The same without the note, for files made while the program works, after
+// its notice was shown: false when the group (or the owner) could not be given
+// while the file's permissions give it what they give no other account.
+bool GiveOwnership(int fd, const struct stat& model);
 
 // The files noted since the last call and what to do, in Spanish, for the
 // program to show; "" when there are none. The notes are cleared.

@@ -8,7 +8,9 @@ namespace win {
 // One running copy per program and user: an exclusive lock (flock) on the
 // program's lock file in $XDG_RUNTIME_DIR, or, when that is not set, in a
 // folder of the account's own that only it may write ("zep" in its cache
-// folder, made 0700), so that no other account can take or block the lock.
+// folder, made 0700), so that no other account can take or block the lock;
+// where the account can have none (a home it may not write), in the shared
+// temporary folder with its number in the name.
 // The lock goes with the process, so a copy that crashed never keeps the next
 // one from starting; a lock file there that another account owns is not used,
 // since that account could hold it for ever.

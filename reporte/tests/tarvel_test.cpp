@@ -2,7 +2,9 @@
 // argument, no display, a suite of the host stand-in.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "platform/dao/transaction.h"
@@ -64,17 +66,38 @@ TEST_F(TarvelTest, TarvelExitsWithFailureOnEveryRoadThatDidNotDeliverTheSummarie
   EXPECT_EQ(Archivos("TMP"), std::vector<std::string>{});
 }
 
+// A store of `cuenta` killed inside its transaction, after it wrote into the
+// database (more rows than the engine's cache holds): its journal stays.
+void GrabacionInterrumpida(const std::string& sBase, const testsupport::Account& cuenta) {
+  testsupport::RunInChild([&] {
+    dao::DatabasePtr db = dao::Engine().OpenDatabase(sBase);
+    dao::Transaction grabacion(*db);
+    for (int i = 0; i < 20000; ++i)
+      db->Execute("INSERT INTO PARAM (Numero, Argumento, Funcion, Correl_Param) VALUES ('999', '" +
+                  std::to_string(i) + "', '" + std::string(200, 'x') + "', '000')");
+    return raise(SIGKILL);
+  }, &cuenta);
+}
+
 // A suite an office shares (its group's read and write, no folder with the
 // setgid bit, umask 022): the second account of the group summarises the
-// declaration after the first, over the copies the first made. An account
+// declaration after the first, over the copies the first made, and rolls back
+// on its way the journal of a store of the first killed in between. An account
 // outside the group is told that the settings file is refused it.
 TEST_F(TarvelTest, TheGroupsSecondAccountSummarisesTheSameDeclarationAndAnOutsiderIsRefused) {
   if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
   Declara(Declaraciones().front().casillas);
   testsupport::SharingGroup oficina;
   testsupport::ShareWithGroup(carpeta_.Path(), oficina.group);
-  for (const testsupport::Account* cuenta : {&oficina.first, &oficina.second})
+  std::string diario = suite_.databasePath + "-journal";
+  for (const testsupport::Account* cuenta : {&oficina.first, &oficina.second}) {
     EXPECT_EQ(testsupport::RunInChild([&] { return Tarvel(kComando); }, cuenta), EXIT_SUCCESS);
+    if (cuenta != &oficina.first) continue;
+    GrabacionInterrumpida(suite_.databasePath, oficina.first);
+    ASSERT_TRUE(std::filesystem::exists(diario));
+  }
+  EXPECT_FALSE(std::filesystem::exists(diario));
+  EXPECT_EQ(Consulta("SELECT count(*) FROM PARAM WHERE Numero = '999'"), (Filas{{"0"}}));
   EXPECT_EQ(Consulta("SELECT Archivo FROM SPOOL ORDER BY Archivo"), (Filas{{"00000001.PRN"}, {"00000002.PRN"}}));
   std::vector<forms::MessageBoxCall> aviso = {
       {"Error tecnico:  70\nPermiso denegado: esta cuenta no puede leer el archivo '" + suite_.settingsPath +

@@ -322,16 +322,23 @@ TEST_F(Files, WhatIsMadeInASharedSuiteTakesTheDatabasesGroupAndBits) {
   ASSERT_EQ(chmod((folder / "zep/TESCA.MDB").c_str(), 0660), 0);
   std::string ajeno = folder / "zep/RPT/ajeno.txt";
   ASSERT_EQ(chown(ajeno.c_str(), 4301, 4301) | chmod(ajeno.c_str(), 0644), 0);
+  // A link planted in the suite to a file outside it, which the account may write.
+  std::string secreto = folder / "fuera/secreto.txt";
+  folder.Write("fuera/secreto.txt", "");
+  ASSERT_EQ(chown(secreto.c_str(), 4302, 4302) | chmod(secreto.c_str(), 0600), 0);
+  std::filesystem::create_symlink(secreto, folder / "zep/RPT/enlace.txt");
   EXPECT_EQ(testsupport::RunInChild([&] {
     vb::ShareSuite(folder / "zep/TESCA.MDB");
-    for (const char* archivo : {"zep/RPT/nuevo.txt", "zep/RPT/ajeno.txt", "fuera/libre.txt"})
+    for (const char* archivo :
+         {"zep/RPT/nuevo.txt", "zep/RPT/ajeno.txt", "fuera/libre.txt", "zep/RPT/enlace.txt"})
       vb::Print(vb::NumberedFile(folder / archivo, OpenMode::Output).Number(), "nuevo");
     vb::MkDir(folder / "zep/RPT/REG");
     return 1;
   }, &oficina.second), 1);
   const std::pair<const char*, std::vector<unsigned>> made[] = {
       {"zep/RPT/nuevo.txt", {4302, 4300, 0660}}, {"zep/RPT/ajeno.txt", {4302, 4300, 0660}},
-      {"zep/RPT/REG", {4302, 4300, 0770}}, {"fuera/libre.txt", {4302, 4302, 0644}}};
+      {"zep/RPT/REG", {4302, 4300, 0770}}, {"fuera/libre.txt", {4302, 4302, 0644}},
+      {"fuera/secreto.txt", {4302, 4302, 0600}}};
   for (const auto& [name, owners] : made) {
     struct stat info {};
     stat((folder / name).c_str(), &info);

@@ -75,7 +75,8 @@ TEST_F(InstanceLockTest, ProcessWideQuestionSeesAnotherCopyRunning) {
 // its cache folder, closed to every other account. A file another account
 // made where the shared temporary folder held the lock neither keeps the
 // account's first copy from starting nor lets a second run beside it; another
-// account's file in the lock file's own place is refused.
+// account's file in the lock file's own place is refused, as it is in the
+// temporary folder, where the lock goes with no cache folder to be had.
 TEST_F(InstanceLockTest, WithoutARuntimeFolderTheLockLivesInAFolderOfTheAccountsOwn) {
   ScopedEnv runtime("XDG_RUNTIME_DIR", std::nullopt);
   ScopedEnv cache("XDG_CACHE_HOME", folder_ / "cache");
@@ -99,6 +100,14 @@ TEST_F(InstanceLockTest, WithoutARuntimeFolderTheLockLivesInAFolderOfTheAccounts
   }));
   ASSERT_EQ(chown((folder_ / "cache/zep/korva.lock").c_str(), other.uid, other.gid), 0);
   EXPECT_TRUE(asFirst([] { return InstanceLock("Korva").Lock().Supplanted(); }));
+  // A cache folder the account may not make (a home of another's): the shared
+  // temporary folder, where another account's file is refused, not used.
+  fs::create_directories(folder_ / "ajena");
+  ASSERT_EQ(chown((folder_ / "ajena").c_str(), other.uid, other.gid), 0);
+  EXPECT_TRUE(asFirst([&] {
+    setenv("XDG_CACHE_HOME", (folder_ / "ajena/cache").c_str(), 1);
+    return InstanceLock::LockPath("Korva") == planted && InstanceLock("Korva").Lock().Supplanted();
+  }));
 }
 
 TEST_F(InstanceLockTest, LockFileThatCannotBeOpenedLetsTheProgramRun) {
