@@ -84,10 +84,11 @@ bool EsEsperada(const forms::Form* frm) {
   return false;
 }
 
-bool& ErrorInformado() {
-  static bool bHubo = false;
-  return bHubo;
-}
+// Whether a message box on the way reported an error (HuboError).
+bool gbErrorInformado = false;
+
+// Whether a person could use `frm` now (QtHost::IsUp).
+bool EstaArriba(const forms::Form* frm) { return frm && Anfitrion() && Anfitrion()->IsUp(*frm); }
 
 // What stands in front of the windows, for a road that cannot go on: the
 // message box or the window above the others, if any.
@@ -122,8 +123,10 @@ Delante LoQueEstaDelante() {
 // wait. Its clock belongs to the application, so that it goes with the windows.
 class Vigia {
  public:
+  explicit Vigia(int nSegundos) : nSegundos_(nSegundos) {}
+
   static void Empieza() {
-    auto vigia = std::make_shared<Vigia>();
+    auto vigia = std::make_shared<Vigia>(SegundosDeEspera());
     auto* reloj = new QTimer(qApp);
     QObject::connect(reloj, &QTimer::timeout, reloj, [vigia, reloj] {
       if (vigia->Mira()) reloj->stop();
@@ -144,13 +147,13 @@ class Vigia {
       desde_.start();
       return false;
     }
-    int nSegundos = SegundosDeEspera();
-    if (desde_.elapsed() < nSegundos * 1000LL) return false;
+    if (desde_.elapsed() < nSegundos_ * 1000LL) return false;
     Abandona("El recorrido desatendido no esperaba la ventana " + delante.sNombre +
-             ", que siguió en primer plano durante " + Segundos(nSegundos) + " sin que ningún paso la atendiera.");
+             ", que siguió en primer plano durante " + Segundos(nSegundos_) + " sin que ningún paso la atendiera.");
     return true;
   }
 
+  int nSegundos_;
   const void* clave_ = nullptr;
   QElapsedTimer desde_;
 };
@@ -184,17 +187,14 @@ void Abandona(const std::string& sMotivo) {
   if (formsqt::QtHost* host = Anfitrion()) host->Abandon(1);
 }
 
-bool HuboError() { return ErrorInformado(); }
+bool HuboError() { return gbErrorInformado; }
 
 void Espera(const std::string& sVentana, std::function<forms::Form*()> buscada,
             std::function<void(forms::Form&)> paso) {
   int nSegundos = SegundosDeEspera();
   int nBuscada = RegistraBuscada(buscada);
   formsqt::Watch(
-      [buscada] {
-        forms::Form* frm = buscada();
-        return frm && Anfitrion() && Anfitrion()->IsUp(*frm);
-      },
+      [buscada] { return EstaArriba(buscada()); },
       std::chrono::milliseconds(kMiradaMs), std::chrono::seconds(nSegundos),
       [buscada, paso, nBuscada] {
         forms::Form* frm = buscada();
@@ -220,7 +220,7 @@ void RespondeMensajes::Responde() {
   auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!caja) return;
   salida_ << caja->text().toStdString() << "\n" << std::flush;
-  if (caja->icon() == QMessageBox::Critical) ErrorInformado() = true;
+  if (caja->icon() == QMessageBox::Critical) gbErrorInformado = true;
   QAbstractButton* elegido = caja->defaultButton();
   for (QAbstractButton* boton : caja->buttons())
     if (!boton_.empty() && boton->text().toStdString() == boton_) elegido = boton;
@@ -240,7 +240,7 @@ AtiendeCadaVez::~AtiendeCadaVez() { Buscadas().erase(esperada_); }
 
 void AtiendeCadaVez::Atiende() {
   forms::Form* frm = buscada_();
-  if (atendiendo_ || !frm || !Anfitrion() || !Anfitrion()->IsUp(*frm)) return;
+  if (atendiendo_ || !EstaArriba(frm)) return;
   atendiendo_ = true;
   DaElPaso(*frm, paso_);
   atendiendo_ = false;

@@ -26,13 +26,12 @@ std::string DatabaseOf(std::string_view path) {
   return "";
 }
 
-// A journal this process made itself, at its own name: a symbolic link planted
-// in its place must not hand the file it points to the database's group.
+// A journal this process made itself, at its own name (vb::NamesItself): a
+// symbolic link planted in its place must not hand the file it points to the
+// database's group.
 bool MadeHere(int fd, const char* path) {
-  struct stat named;
   struct stat made;
-  return lstat(path, &named) == 0 && S_ISREG(named.st_mode) && fstat(fd, &made) == 0 &&
-         named.st_dev == made.st_dev && named.st_ino == made.st_ino && made.st_uid == geteuid();
+  return vb::NamesItself(fd, path) && fstat(fd, &made) == 0 && made.st_uid == geteuid();
 }
 
 int OpenGivingTheDatabasesGroup(const char* path, int flags, int mode) {

@@ -40,8 +40,12 @@ bool Within(const std::string& folder, const std::string& shared) {
 }
 
 // The suite's database when `path` lies in one of the suite's folders, or in
-// a folder below them; "" otherwise.
+// a folder below them; "" otherwise, and at once while no suite is told.
 std::string ModelFor(const std::string& path) {
+  {
+    std::lock_guard guard(gMutex);
+    if (gSuite.folders.empty()) return "";
+  }
   std::string folder = Canonical(ParentFolder(path));
   std::lock_guard guard(gMutex);
   for (const std::string& shared : gSuite.folders)
@@ -86,22 +90,19 @@ std::string NameInLists(Id id, Lookup lookup, char* Entry::*name) {
   return std::to_string(id);
 }
 
-// Whether `path` names the file open as `fd` itself, not a symbolic link to
-// it: a link another account planted in the suite must not hand the file it
-// points to, wherever that lies, to the suite's group.
-bool NamesItself(int fd, const std::string& path) {
-  struct stat named;
-  struct stat open;
-  return lstat(path.c_str(), &named) == 0 && !S_ISLNK(named.st_mode) && fstat(fd, &open) == 0 &&
-         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
-}
-
 // Whether the permission bits at `shift` (3 the group's, 6 the owner's) give
 // what the bits of every other account do not: those who had it through them
 // lose it with the group or the owner.
 bool GivesMoreThanOthers(mode_t mode, int shift) { return ((mode >> shift) & ~mode & 07) != 0; }
 
 }  // namespace
+
+bool NamesItself(int fd, const std::string& path) {
+  struct stat named;
+  struct stat open;
+  return lstat(path.c_str(), &named) == 0 && !S_ISLNK(named.st_mode) && fstat(fd, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
 
 void ShareSuite(const std::string& database, const std::vector<std::string>& folders) {
   Suite suite;

@@ -25,6 +25,11 @@ void ShareMade(int fd, const std::string& path);
 // The same for a file or folder named by its path alone (a folder just made).
 void ShareMade(const std::string& path);
 
+// Whether `path` names the file open as `fd` itself, not a symbolic link to
+// it: a link another account planted in the suite must not hand the file it
+// points to, wherever that lies, to the suite's group.
+bool NamesItself(int fd, const std::string& path);
+
 // Opens `path` with open(2)'s `flags`, through ShareMade when they may make
 // the file (O_CREAT). A file of another account in the suite that this account may
 // not write, asked for with O_TRUNC (to be written anew), is replaced by a new
