@@ -1,8 +1,6 @@
 #include "reporte/ModResumen.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/dao/dbengine.h"
 #include "platform/forms/services.h"
@@ -79,8 +77,8 @@ void EntregaResumenes() {
 void RetiraTextoTemporal() {
   if (gsArchivoTexto.empty()) return;
   vb::Close();
-  std::error_code ignorado;
-  std::filesystem::remove(vb::ResolvePath(gsArchivoTexto), ignorado);
+  std::string sNegado;
+  vb::RemoveFile(vb::ResolvePath(gsArchivoTexto), sNegado);
 }
 
 // A settings file rewritten that other accounts can no longer read is told; it

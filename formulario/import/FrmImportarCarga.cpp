@@ -1,7 +1,6 @@
 // The import run behind "&Aceptar": unzip, digest check, line load and the
 // declaration's header rows, in one transaction.
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 #include <optional>
 
@@ -20,6 +19,7 @@
 #include "platform/vb/error.h"
 #include "platform/vb/file_system.h"
 #include "platform/vb/files.h"
+#include "platform/vb/places.h"
 #include "platform/vb/strings.h"
 #include "platform/zip/extract.h"
 
@@ -51,6 +51,10 @@ bool NombreDeDigesto(const std::string& sNombre) {
 std::string MensajeExtraccionFallida(const zip::Extraction& extraccion, const std::string& sCarpeta) {
   if (extraccion.outcome != zip::Outcome::WriteFailed)
     return "Ha ocurrido un error al descomprimir. Reintente la operación!!!.";
+  // A folder refused (a link another account planted, a folder of another
+  // account) says what the administrator must do: trying again never helps.
+  if (!extraccion.refusal.empty())
+    return "No se pudo descomprimir el archivo en la carpeta " + sCarpeta + ": " + extraccion.refusal;
   return "No se pudo descomprimir el archivo en la carpeta " + sCarpeta + ": " +
          vb::ErrorText(vb::FileErrorNumber(extraccion.writeError, sCarpeta)) + "." + vb::vbLf +
          "Reintente la operación.";
@@ -311,12 +315,14 @@ bool FrmImportar::DesencriptaArch(const std::string& sNomarch, const std::string
 }
 
 // Only the file of that exact name goes: an archive may name its file with
-// characters that a deletion by pattern would take as wildcards.
+// characters that a deletion by pattern would take as wildcards. It goes from
+// the folder reached without a link another account planted, so that no file
+// of that name elsewhere goes in its place.
 void FrmImportar::BorroErr(const std::string& sArc, const std::string& /*Direct*/) {
   std::string sRuta = vb::ResolvePath(sArc);
   if (!vb::RegularFileExists(sRuta)) return;
-  std::error_code ignorado;
-  std::filesystem::remove(sRuta, ignorado);
+  std::string sNegado;
+  vb::RemoveFile(sRuta, sNegado);
 }
 
 }  // namespace korva

@@ -47,12 +47,12 @@ void RequireFile(const std::string& file, const std::string& path) {
 // they are not kept either: keeping them locks and counts every allocation, and
 // a statement run once per row (a recordset's Update) allocates each text it
 // reads again. The setting holds for the process, from before its first
-// connection; the journals SQLite makes take the database's group from then
-// on too, set up after it (finding SQLite's file layer starts SQLite, which
-// then refuses the setting).
+// connection; SQLite reaches the database's files at their place from then on
+// too, set up after it (finding SQLite's file layer starts SQLite, which then
+// refuses the setting).
 sqlite3* OpenHandle(const std::string& path, int flags) {
   static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
-  static const bool shared = (GiveJournalsTheDatabasesGroup(), true);
+  static const bool shared = (ReachFilesAtTheirPlace(), true);
   (void)configured;
   (void)shared;
   sqlite3* db = nullptr;
@@ -60,6 +60,7 @@ sqlite3* OpenHandle(const std::string& path, int flags) {
   if (rc != SQLITE_OK) {
     int error = db ? sqlite3_system_errno(db) : 0;
     sqlite3_close_v2(db);
+    if (std::string refusal = TakeFileRefusal(); !refusal.empty()) RaiseEngineErrorWithText(kErrNoPermission, refusal);
     if (rc == SQLITE_CANTOPEN) RaiseEngineError(error == EACCES ? kErrNoPermission : kErrFileNotFound, path);
     RaiseSqliteError(nullptr, rc);
   }

@@ -5,53 +5,173 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <string>
+#include <cerrno>
+#include <mutex>
+#include <set>
 #include <string_view>
+#include <utility>
 
+#include "platform/vb/places.h"
 #include "platform/vb/shared_files.h"
 
 namespace dao {
 namespace {
 
-// The unix layer calls open as open(2) with the mode as an int.
+// The unix layer's system calls as it calls them.
 using OpenCall = int (*)(const char*, int, int);
-OpenCall gSystemOpen = nullptr;
+using CloseCall = int (*)(int);
+using UnlinkCall = int (*)(const char*);
+using ReadlinkCall = ssize_t (*)(const char*, char*, size_t);
+using FchmodCall = int (*)(int, mode_t);
+using FchownCall = int (*)(int, uid_t, gid_t);
+
+struct SystemCalls {
+  OpenCall open = nullptr;
+  CloseCall close = nullptr;
+  UnlinkCall unlink = nullptr;
+  ReadlinkCall readlink = nullptr;
+  FchmodCall fchmod = nullptr;
+  FchownCall fchown = nullptr;
+};
+SystemCalls gSystem;
+
+thread_local std::string tRefusal;
+
+// The journals made here and given their ownership: SQLite's own change of
+// their bits, and as root of their owner, which it takes from whatever stands
+// at the database's name, is left out.
+std::mutex gMadeMutex;
+std::set<int> gMade;
+
+bool MadeHere(int fd) {
+  std::lock_guard guard(gMadeMutex);
+  return gMade.count(fd) != 0;
+}
+
+void Note(const std::string& refusal) {
+  if (!refusal.empty()) tRefusal = refusal;
+}
+
+int Failed(int error) {
+  errno = error;
+  return -1;
+}
 
 // The database a journal's name stands beside; "" for any other file.
-std::string DatabaseOf(std::string_view path) {
+std::string DatabaseOf(std::string_view name) {
   for (std::string_view suffix : {"-journal", "-wal", "-shm"}) {
-    if (path.size() > suffix.size() && path.substr(path.size() - suffix.size()) == suffix)
-      return std::string(path.substr(0, path.size() - suffix.size()));
+    if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix)
+      return std::string(name.substr(0, name.size() - suffix.size()));
   }
   return "";
 }
 
-// A journal this process made itself, at its own name (vb::NamesItself): a
-// symbolic link planted in its place must not hand the file it points to the
-// database's group.
-bool MadeHere(int fd, const char* path) {
-  struct stat made;
-  return vb::NamesItself(fd, path) && fstat(fd, &made) == 0 && made.st_uid == geteuid();
+// The ownership a journal made beside `database` takes: the suite's, or
+// outside a suite the database's own while it is a plain file of one name.
+bool JournalOwnership(int folder, const std::string& database, struct stat& model) {
+  if (vb::InSuite(folder)) return vb::SuiteOwnership(folder, database, model);
+  return fstatat(folder, database.c_str(), &model, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(model.st_mode) &&
+         model.st_nlink == 1;
 }
 
-int OpenGivingTheDatabasesGroup(const char* path, int flags, int mode) {
-  int fd = gSystemOpen(path, flags, mode);
-  if (fd < 0 || !(flags & O_CREAT)) return fd;
-  std::string database = DatabaseOf(path);
-  struct stat model;
-  if (!database.empty() && MadeHere(fd, path) && stat(database.c_str(), &model) == 0)
-    vb::GiveOwnership(fd, model);
+void ShareJournal(const vb::Place& place, const std::string& database, int fd) {
+  struct stat model {};
+  if (!JournalOwnership(place.folder.Get(), database, model)) return;
+  mode_t mode = model.st_mode & 0666;
+  gSystem.fchmod(fd, vb::GiveOwnership(fd, model) ? mode : vb::WithoutGroup(mode));
+  std::lock_guard guard(gMadeMutex);
+  gMade.insert(fd);
+}
+
+// A journal must be a plain file with one name, whatever it is opened for.
+int CheckJournal(int fd, vb::Place& place) {
+  vb::Descriptor file(fd);
+  struct stat info {};
+  if (fstat(fd, &info) != 0) return -1;
+  if (S_ISREG(info.st_mode) && info.st_nlink <= 1) return file.Release();
+  Note("Permiso denegado: el archivo '" + place.shown + "', con el que se deshace una grabación de la base de " +
+       "datos, tiene otros nombres (enlaces duros) o no es un archivo común, y el programa no escribe en él. " +
+       "Pida al administrador que lo retire.");
+  return Failed(EPERM);
+}
+
+int OpenAtPlace(const char* path, int flags, int mode) {
+  vb::Place place;
+  if (int error = vb::Locate(path, place)) {
+    Note(place.refusal);
+    return Failed(error);
+  }
+  std::string database = DatabaseOf(place.name);
+  if (database.empty()) {
+    int fd = openat(place.folder.Get(), place.name.c_str(), flags | O_NOFOLLOW, mode);
+    if (fd < 0 && errno == ELOOP) Note("Permiso denegado: en lugar del archivo '" + place.shown +
+                                       "' hay un enlace, y el programa no lo sigue. Pida al administrador que lo retire.");
+    return fd;
+  }
+  bool made = false;
+  int fd = vb::OpenIn(place, flags, &made);
+  if (fd < 0) {
+    Note(place.refusal);
+    return -1;
+  }
+  if ((fd = CheckJournal(fd, place)) >= 0 && made) ShareJournal(place, database, fd);
   return fd;
+}
+
+int CloseForgetting(int fd) {
+  {
+    std::lock_guard guard(gMadeMutex);
+    gMade.erase(fd);
+  }
+  return gSystem.close(fd);
+}
+
+int UnlinkAtPlace(const char* path) {
+  std::string refusal;
+  int error = vb::RemoveFile(path, refusal);
+  Note(refusal);
+  return error == 0 ? 0 : Failed(error);
+}
+
+// SQLite resolves the links in a database's path before it opens it: one it
+// may not follow is refused before its target is read.
+ssize_t ReadlinkFollowable(const char* path, char* buffer, size_t size) {
+  vb::Place place;
+  if (int error = vb::Locate(path, place, vb::LastName::Follow); error == EPERM) {
+    Note(place.refusal);
+    return Failed(EPERM);
+  }
+  return gSystem.readlink(path, buffer, size);
+}
+
+int FchmodUnlessMadeHere(int fd, mode_t mode) { return MadeHere(fd) ? 0 : gSystem.fchmod(fd, mode); }
+
+int FchownUnlessMadeHere(int fd, uid_t owner, gid_t group) {
+  return MadeHere(fd) ? 0 : gSystem.fchown(fd, owner, group);
+}
+
+template <typename Call>
+bool Replace(sqlite3_vfs* vfs, const char* name, Call& system, Call replacement) {
+  system = reinterpret_cast<Call>(vfs->xGetSystemCall(vfs, name));
+  return system != nullptr &&
+         vfs->xSetSystemCall(vfs, name, reinterpret_cast<sqlite3_syscall_ptr>(replacement)) == SQLITE_OK;
 }
 
 }  // namespace
 
-void GiveJournalsTheDatabasesGroup() {
+void ReachFilesAtTheirPlace() {
   sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-  if (gSystemOpen != nullptr || vfs == nullptr || vfs->iVersion < 3 || vfs->xSetSystemCall == nullptr) return;
-  gSystemOpen = reinterpret_cast<OpenCall>(vfs->xGetSystemCall(vfs, "open"));
-  if (gSystemOpen == nullptr) return;
-  vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&OpenGivingTheDatabasesGroup));
+  if (gSystem.open != nullptr || vfs == nullptr || vfs->iVersion < 3 || vfs->xSetSystemCall == nullptr) return;
+  // The calls the others lean on go in first: an open replaced before them
+  // would make journals that nothing closes out of the list.
+  Replace(vfs, "close", gSystem.close, &CloseForgetting);
+  Replace(vfs, "fchmod", gSystem.fchmod, &FchmodUnlessMadeHere);
+  Replace(vfs, "fchown", gSystem.fchown, &FchownUnlessMadeHere);
+  Replace(vfs, "unlink", gSystem.unlink, &UnlinkAtPlace);
+  Replace(vfs, "readlink", gSystem.readlink, &ReadlinkFollowable);
+  Replace(vfs, "open", gSystem.open, &OpenAtPlace);
 }
+
+std::string TakeFileRefusal() { return std::exchange(tRefusal, std::string()); }
 
 }  // namespace dao

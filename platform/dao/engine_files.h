@@ -1,16 +1,26 @@
 #pragma once
-// The files SQLite makes beside a database.
+// The files SQLite opens, makes and removes for a database.
+#include <string>
 
 namespace dao {
 
-// Has every journal SQLite makes beside a database (its rollback journal, and
-// the -wal and -shm files of the write-ahead log) take the database's group,
-// and, made by root, its owner, as SQLite itself already gives it the
-// database's permission bits: a program killed inside a transaction leaves its
-// journal for the next program that opens the database to roll back, whatever
-// the account, the umask or the folder's setgid bit. Done once, before the
-// first database is opened, through the unix file system layer's replaceable
-// open call.
-void GiveJournalsTheDatabasesGroup();
+// Has SQLite reach every file of a database (the database, its rollback
+// journal, the -wal and -shm files of the write-ahead log) at its place
+// (vb::Locate): no link another account planted in a folder several accounts
+// share is followed on the way, so that nothing SQLite writes, makes or
+// removes, root's run included, lies outside the database's folder; a journal
+// at a link, or with more than one name, is refused. A journal made in the
+// database's folder takes the ownership of the suite's files
+// (vb::SuiteOwnership) and, outside a suite, that of the database itself, in
+// place of what SQLite gives it from whatever stands at the database's name:
+// a program killed inside a transaction leaves its journal for the next
+// program that opens the database to roll back, whatever the account, the
+// umask or the folder's setgid bit. Done once, before the first database is
+// opened, through the unix file system layer's replaceable system calls.
+void ReachFilesAtTheirPlace();
+
+// Why SQLite's last file was refused (a planted link, a journal of several
+// names), for the person, and forgotten; "" when none was.
+std::string TakeFileRefusal();
 
 }  // namespace dao

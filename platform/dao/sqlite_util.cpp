@@ -9,6 +9,7 @@
 #include <charconv>
 
 #include "platform/dao/catalogue.h"
+#include "platform/dao/engine_files.h"
 #include "platform/dao/errors.h"
 #include "platform/vb/file_system.h"
 #include "platform/vb/shared_files.h"
@@ -132,6 +133,10 @@ void RaiseSqliteError(sqlite3* db, int rc, const Catalogue* catalogue, std::stri
   int extended = db ? sqlite3_extended_errcode(db) : rc;
   const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
   std::string fileName = file ? file : "";
+  // A file SQLite was refused at its place (a planted link, a journal of
+  // several names) is told with why.
+  if (int primary = rc & 0xff; primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_IOERR)
+    if (std::string refusal = TakeFileRefusal(); !refusal.empty()) RaiseEngineErrorWithText(kErrNoPermission, refusal);
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: RaiseEngineError(kErrLocked, fileName);

@@ -15,14 +15,6 @@ namespace {
 // Qt's PDF writer hands over each object header and cross-reference line on its
 // own; they are held and written this many bytes at a time.
 constexpr std::size_t kHeldBytes = 64 * 1024;
-constexpr int kNameAttempts = 100;
-
-// A name beside the destination that no other job of this or another program
-// is using: the process and a count of this process's files.
-std::string TemporaryName(const std::string& destination) {
-  static unsigned count = 0;
-  return destination + "." + std::to_string(getpid()) + "-" + std::to_string(++count) + ".tmp";
-}
 
 }  // namespace
 
@@ -30,24 +22,20 @@ ReplacingFile::ReplacingFile(std::string destination) : destination_(std::move(d
 
 ReplacingFile::~ReplacingFile() { Discard(); }
 
-// Made alone (O_EXCL) and never through a link; its permissions are those of a
-// new file of the user (the umask applies), or in a shared suite those of the
-// suite's files (vb::ShareMade), which the destination then has.
+// Made alone (O_EXCL), in the folder reached without a planted link, and
+// never through a link; its permissions are those of a new file of the user
+// (the umask applies), or in a shared suite those of the suite's files
+// (vb::ShareMade), which the destination then has.
 bool ReplacingFile::Create() {
   Discard();
-  error_ = 0;
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    std::string name = TemporaryName(destination_);
-    fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd_ >= 0) {
-      vb::ShareMade(fd_, name);
-      temporary_ = name;
-      return open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-    if (errno != EEXIST) break;
+  error_ = vb::Locate(destination_, place_);
+  if (error_ == 0) fd_ = vb::MakeNewFile(place_.folder.Get(), place_.name + ".", 0666, temporary_);
+  if (fd_ < 0) {
+    if (error_ == 0) error_ = errno;
+    return false;
   }
-  error_ = errno;
-  return false;
+  vb::ShareMade(place_.folder.Get(), fd_);
+  return open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 qint64 ReplacingFile::readData(char* /*data*/, qint64 /*maxSize*/) { return -1; }
@@ -70,27 +58,32 @@ void ReplacingFile::Commit() {
   if (::close(fd_) != 0 && error_ == 0) error_ = errno;
   fd_ = -1;
   QIODevice::close();
-  if (error_ == 0 && ::rename(temporary_.c_str(), destination_.c_str()) != 0) error_ = errno;
+  if (error_ == 0 &&
+      ::renameat(place_.folder.Get(), temporary_.c_str(), place_.folder.Get(), place_.name.c_str()) != 0)
+    error_ = errno;
   if (error_ == 0) {
     temporary_.clear();
-    error_ = vb::SyncFolderOf(destination_);
+    error_ = vb::SyncFolder(place_.folder.Get());
   }
   if (error_ == 0) return;
   int err = error_;
   Discard();
   int number = vb::FileErrorNumber(err, destination_);
-  vb::Raise(number, "No se pudo guardar el archivo " + destination_ + ": " + vb::ErrorText(number));
+  vb::Raise(number, "No se pudo guardar el archivo " + destination_ + ": " + Reason(err));
 }
 
-std::string ReplacingFile::Reason() const {
-  return error_ == 0 ? "" : vb::ErrorText(vb::FileErrorNumber(error_, destination_));
+std::string ReplacingFile::Reason() const { return error_ == 0 ? "" : Reason(error_); }
+
+std::string ReplacingFile::Reason(int error) const {
+  if (!place_.refusal.empty()) return place_.refusal;
+  return vb::ErrorText(vb::FileErrorNumber(error, destination_));
 }
 
 void ReplacingFile::Discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (isOpen()) QIODevice::close();
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporary_.empty()) ::unlinkat(place_.folder.Get(), temporary_.c_str(), 0);
   temporary_.clear();
   held_.clear();
 }

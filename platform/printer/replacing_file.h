@@ -3,6 +3,8 @@
 #include <QIODevice>
 #include <string>
 
+#include "platform/vb/places.h"
+
 namespace printer {
 
 // A file written under a temporary name beside its destination, which replaces
@@ -42,11 +44,16 @@ class ReplacingFile final : public QIODevice {
  private:
   void WriteHeld();
   void Discard();
+  std::string Reason(int error) const;
 
   std::string destination_;
+  // The destination's folder, reached without a planted link, and its name
+  // there; the temporary file's name in that folder.
+  vb::Place place_;
   std::string temporary_;
   int fd_ = -1;
-  // The errno of the first failure; 0 while every step succeeded.
+  // The errno of the first failure; 0 while every step succeeded. A link or
+  // a file refused on the way (EPERM) is told in the place's refusal.
   int error_ = 0;
   std::string held_;
 };

@@ -1,4 +1,5 @@
 // Dir, Kill, FileCopy and Name.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "platform/vb/error.h"
 #include "platform/vb/file_system.h"
 #include "platform/vb/files.h"
+#include "platform/vb/places.h"
 #include "platform/vb/shared_files.h"
 #include "platform/vb/strings.h"
 
@@ -48,14 +50,45 @@ std::string Joined(const std::string& folder, const std::string& name) {
   return folder == "." ? name : folder + (folder.back() == '/' ? "" : "/") + name;
 }
 
-// Ordinary files only: folders and the hidden dot files are left out.
-std::vector<std::string> MatchingFiles(const FolderAndPattern& where) {
-  if (!FolderExists(where.folder)) Raise(76);
+// A refused folder (a link another account planted on the way) is a refused
+// permission, told with why; one missing is 76.
+[[noreturn]] void RaiseFolderError(int error, const std::string& refusal, const std::string& folder) {
+  if (!refusal.empty()) Raise(70, refusal);
+  if (error == ENOENT || error == ENOTDIR) Raise(76);
+  RaiseFileError(error, folder);
+}
+
+Descriptor OpenedFolder(const std::string& folder) {
+  Descriptor opened;
+  std::string refusal;
+  if (int error = OpenFolder(folder, opened, refusal)) RaiseFolderError(error, refusal, folder);
+  return opened;
+}
+
+// The entry names of the open folder `folder`, in byte order.
+std::vector<std::string> EntriesOf(int folder) {
   std::vector<std::string> names;
-  for (const std::string& name : FolderEntries(where.folder))
-    if (name[0] != '.' && MatchesWildcard(name, where.pattern) &&
-        RegularFileExists(Joined(where.folder, name)))
+  int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
+  if (dir == nullptr) {
+    if (fd >= 0) ::close(fd);
+    RaiseFileError(errno, ".");
+  }
+  while (dirent* entry = readdir(dir)) names.emplace_back(entry->d_name);
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Ordinary files only: folders and the hidden dot files are left out.
+std::vector<std::string> MatchingFiles(int folder, const std::string& pattern) {
+  std::vector<std::string> names;
+  for (const std::string& name : EntriesOf(folder)) {
+    struct stat info {};
+    if (name[0] != '.' && MatchesWildcard(name, pattern) && fstatat(folder, name.c_str(), &info, 0) == 0 &&
+        S_ISREG(info.st_mode))
       names.push_back(name);
+  }
   std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     return StrComp(a, b, vbTextCompare) < 0;
   });
@@ -81,34 +114,48 @@ std::string ExistingFile(const std::string& path) {
   return resolved;
 }
 
-// The copy is made as the runtime makes every file it writes (OpenShared).
-std::FILE* CreateCopy(const std::string& to) {
-  int fd = OpenShared(to, O_WRONLY | O_CREAT | O_TRUNC);
-  if (fd < 0) return nullptr;
-  std::FILE* out = fdopen(fd, "wb");
-  if (out == nullptr) ::close(fd);
-  return out;
+// Opened as the runtime opens every file (OpenShared): the copy is made as
+// every file it writes is, and neither is reached through a planted link.
+int OpenForCopy(const std::string& path, int flags) {
+  std::string refusal;
+  int fd = OpenShared(path, flags, refusal);
+  if (fd < 0 && !refusal.empty()) Raise(70, refusal);
+  if (fd < 0) RaiseFileError(errno, path);
+  return fd;
 }
 
 void CopyContents(const std::string& from, const std::string& to) {
-  std::FILE* in = std::fopen(from.c_str(), "rb");
-  if (in == nullptr) RaiseFileError(errno, from);
-  std::FILE* out = CreateCopy(to);
-  if (out == nullptr) {
-    int err = errno;
-    std::fclose(in);
-    RaiseFileError(err, to);
-  }
+  Descriptor in(OpenForCopy(from, O_RDONLY));
+  Descriptor out(OpenForCopy(to, O_WRONLY | O_CREAT | O_TRUNC));
   char buffer[65536];
-  std::size_t got = 0;
-  bool failed = false;
-  while (!failed && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-    failed = std::fwrite(buffer, 1, got, out) != got;
-  failed = failed || std::ferror(in) != 0;
-  int err = errno;
-  failed = (std::fclose(out) != 0) || failed;
-  std::fclose(in);
-  if (failed) RaiseFileError(err == 0 ? EIO : err, to);
+  int error = 0;
+  for (;;) {
+    ssize_t got = read(in.Get(), buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      error = got < 0 ? errno : 0;
+      break;
+    }
+    if ((error = WriteAll(out.Get(), buffer, static_cast<std::size_t>(got))) != 0) break;
+  }
+  if (::close(out.Release()) != 0 && error == 0) error = errno;
+  if (error != 0) RaiseFileError(error, to);
+}
+
+// Renames without replacing what stands at the new name; a file system that
+// cannot promise that renames after the check made before.
+int MoveName(const Place& from, const Place& to) {
+  int moved = renameat2(from.folder.Get(), from.name.c_str(), to.folder.Get(), to.name.c_str(), RENAME_NOREPLACE);
+  if (moved != 0 && errno == EINVAL)
+    moved = renameat(from.folder.Get(), from.name.c_str(), to.folder.Get(), to.name.c_str());
+  return moved;
+}
+
+// The place of `path`, the name acted on as it stands.
+Place PlaceOf(const std::string& path) {
+  Place place;
+  if (int error = Locate(path, place)) RaiseFolderError(error, place.refusal, ParentFolder(path));
+  return place;
 }
 
 }  // namespace
@@ -116,20 +163,23 @@ void CopyContents(const std::string& from, const std::string& to) {
 std::string Dir(const std::string& pattern) {
   CurrentListing().reset();
   if (pattern.empty()) return "";
-  CurrentListing() = Listing{MatchingFiles(SplitPattern(pattern)), 0};
+  FolderAndPattern where = SplitPattern(pattern);
+  CurrentListing() = Listing{MatchingFiles(OpenedFolder(where.folder).Get(), where.pattern), 0};
   return NextListed();
 }
 
 std::string Dir() { return NextListed(); }
 
+// The files go from the folder opened, whatever is put at its path meanwhile.
 void Kill(const std::string& pattern) {
   FolderAndPattern where = SplitPattern(pattern);
-  std::vector<std::string> names = MatchingFiles(where);
+  Descriptor folder = OpenedFolder(where.folder);
+  std::vector<std::string> names = MatchingFiles(folder.Get(), where.pattern);
   if (names.empty()) Raise(53);
   for (const std::string& name : names) {
     std::string path = Joined(where.folder, name);
     if (IsOpenInProgram(path, OpenUse::Any)) Raise(75);
-    if (::unlink(path.c_str()) != 0) RaiseFileError(errno, path);
+    if (unlinkat(folder.Get(), name.c_str(), 0) != 0) RaiseFileError(errno, path);
   }
 }
 
@@ -141,32 +191,41 @@ void FileCopy(const std::string& source, const std::string& destination) {
   CopyContents(from, to);
 }
 
+// The name moves in the folders the walks reached; one that stands at the new
+// name meanwhile is never replaced. The file moved takes the suite's
+// ownership where it is this account's with one name: the same file, by
+// device and inode, that stood at the old name.
 void Name(const std::string& oldPath, const std::string& newPath) {
-  std::string from = ResolvePath(oldPath);
-  struct stat info;
-  if (lstat(from.c_str(), &info) != 0) RaiseFileError(errno, from);
-  std::string to = ResolvePath(newPath);
-  if (lstat(to.c_str(), &info) == 0) Raise(58);
-  if (!FolderExists(ParentFolder(to))) Raise(76);
-  if (IsOpenInProgram(from, OpenUse::Any)) Raise(75);
-  if (std::rename(from.c_str(), to.c_str()) != 0) Raise(errno == EXDEV ? 74 : FileErrorNumber(errno, to));
-  ShareMade(to);
+  Place from = PlaceOf(ResolvePath(oldPath));
+  struct stat moved {};
+  if (fstatat(from.folder.Get(), from.name.c_str(), &moved, AT_SYMLINK_NOFOLLOW) != 0)
+    RaiseFileError(errno, from.shown);
+  std::string toPath = ResolvePath(newPath);
+  Place to = PlaceOf(toPath);
+  struct stat info {};
+  if (fstatat(to.folder.Get(), to.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) Raise(58);
+  if (IsOpenInProgram(ResolvePath(oldPath), OpenUse::Any)) Raise(75);
+  if (MoveName(from, to) != 0)
+    Raise(errno == EXDEV ? 74 : errno == EEXIST ? 58 : FileErrorNumber(errno, toPath));
+  Descriptor file(openat(to.folder.Get(), to.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (file.IsOpen() && fstat(file.Get(), &info) == 0 && info.st_dev == moved.st_dev && info.st_ino == moved.st_ino)
+    ShareMade(to.folder.Get(), file.Get());
 }
 
 void MkDir(const std::string& path) {
   std::string resolved = ResolvePath(path);
-  if (::mkdir(resolved.c_str(), 0777) == 0) {
-    ShareMade(resolved);
-    return;
-  }
-  int err = errno;
-  if (err == ENOENT) Raise(76);
-  RaiseFileError(err == EEXIST ? EISDIR : err, resolved);
+  std::string refusal;
+  int error = MakeFolder(resolved, refusal);
+  if (error == 0) return;
+  if (!refusal.empty()) Raise(70, refusal);
+  if (error == ENOENT || error == ENOTDIR) Raise(76);
+  RaiseFileError(error == EEXIST ? EISDIR : error, resolved);
 }
 
 void RmDir(const std::string& path) {
   std::string resolved = ResolvePath(path);
-  if (::rmdir(resolved.c_str()) == 0) return;
+  Place place = PlaceOf(resolved);
+  if (unlinkat(place.folder.Get(), place.name.c_str(), AT_REMOVEDIR) == 0) return;
   int err = errno;
   if (err == ENOENT || err == ENOTDIR) Raise(76);
   RaiseFileError(err == ENOTEMPTY || err == EEXIST ? EISDIR : err, resolved);

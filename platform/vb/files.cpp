@@ -107,10 +107,13 @@ void CheckNotOpenElsewhere(const std::string& path, OpenMode mode) {
   }
 }
 
-// A file made or written in a shared suite is made for its accounts
-// (OpenShared).
+// A file made or written in a shared suite is made for its accounts, and
+// none is written through a link (OpenShared); a link or a file refused is a
+// refused permission, told with why.
 int OpenDescriptor(const std::string& path, OpenMode mode) {
-  int fd = OpenShared(path, FlagsOf(mode));
+  std::string refusal;
+  int fd = OpenShared(path, FlagsOf(mode), refusal);
+  if (fd < 0 && !refusal.empty()) Raise(70, refusal);
   if (fd < 0) RaiseFileError(errno, path);
   struct stat info;
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {

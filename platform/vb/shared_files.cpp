@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include "platform/vb/file_system.h"
 #include "platform/vb/files.h"
@@ -15,68 +15,114 @@
 namespace vb {
 namespace {
 
+struct FolderKey {
+  dev_t device;
+  ino_t inode;
+};
+
 struct Suite {
-  std::string database;
-  std::vector<std::string> folders;
+  std::vector<FolderKey> folders;
+  struct stat model {};
 };
 
 std::mutex gMutex;
 Suite gSuite;
 std::vector<std::string> gNotes;
 
-// Links and "." or ".." resolved, without a closing "/", so that every name
-// of one folder compares equal.
-std::string Canonical(const std::string& path) {
-  std::error_code ec;
-  std::string canonical = std::filesystem::weakly_canonical(path, ec).string();
-  if (ec) canonical = path;
-  while (canonical.size() > 1 && canonical.back() == '/') canonical.pop_back();
-  return canonical;
+// Deeper than any folder tree a suite lies in.
+constexpr int kMaxDepth = 4096;
+
+bool IsOneOf(const struct stat& info, const std::vector<FolderKey>& folders) {
+  for (const FolderKey& key : folders)
+    if (key.device == info.st_dev && key.inode == info.st_ino) return true;
+  return false;
 }
 
-bool Within(const std::string& folder, const std::string& shared) {
-  if (folder.compare(0, shared.size(), shared) != 0) return false;
-  return folder.size() == shared.size() || folder[shared.size()] == '/' || shared == "/";
+// Whether `folder` is one of `folders` or lies below one: the walk goes up
+// from it through "..", as the system reaches each folder's parent.
+bool AtOrBelow(int folder, const std::vector<FolderKey>& folders) {
+  Descriptor current(openat(folder, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  for (int depth = 0; current.IsOpen() && depth < kMaxDepth; ++depth) {
+    struct stat info {};
+    struct stat above {};
+    if (fstat(current.Get(), &info) != 0) return false;
+    if (IsOneOf(info, folders)) return true;
+    Descriptor parent(openat(current.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.IsOpen() || fstat(parent.Get(), &above) != 0) return false;
+    if (above.st_dev == info.st_dev && above.st_ino == info.st_ino) return false;
+    current = std::move(parent);
+  }
+  return false;
 }
 
-// The suite's database when `path` lies in one of the suite's folders, or in
-// a folder below them; "" otherwise, and at once while no suite is told.
-std::string ModelFor(const std::string& path) {
+void AddFolder(Suite& suite, int folder) {
+  struct stat info {};
+  if (fstat(folder, &info) == 0) suite.folders.push_back({info.st_dev, info.st_ino});
+}
+
+// The suite's ownership for what is made in `folder`, when it lies in the suite.
+bool ModelFor(int folder, struct stat& model) {
+  Suite suite;
   {
     std::lock_guard guard(gMutex);
-    if (gSuite.folders.empty()) return "";
+    if (gSuite.folders.empty()) return false;
+    suite = gSuite;
   }
-  std::string folder = Canonical(ParentFolder(path));
-  std::lock_guard guard(gMutex);
-  for (const std::string& shared : gSuite.folders)
-    if (Within(folder, shared)) return gSuite.database;
-  return "";
+  if (!AtOrBelow(folder, suite.folders)) return false;
+  model = suite.model;
+  return true;
 }
 
-// The database's permission bits; a folder also gets the search bit beside
-// each read bit, and keeps the setgid bit it was made with.
+// The suite's permission bits; a folder also gets the search bit beside each
+// read bit, and keeps the setgid bit it was made with.
 mode_t SharedMode(const struct stat& made, const struct stat& model) {
   mode_t bits = model.st_mode & 0666;
   if (!S_ISDIR(made.st_mode)) return bits;
   return bits | ((bits & 0444) >> 2) | (made.st_mode & S_ISGID);
 }
 
-// A file of another account in the suite, which this account may remove
-// from its folder (where the folder has the sticky bit, the removal still
-// fails).
-bool Replaceable(const std::string& path) {
-  struct stat info;
-  if (ModelFor(path).empty() || lstat(path.c_str(), &info) != 0) return false;
-  return S_ISREG(info.st_mode) && info.st_uid != geteuid() &&
-         faccessat(AT_FDCWD, ParentFolder(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+bool Writes(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
+
+// A file of another account in the suite, which this account may try to
+// remove from its folder (where the folder has the sticky bit, the removal
+// still fails).
+bool Replaceable(const Place& place) {
+  struct stat info {};
+  return fstatat(place.folder.Get(), place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISREG(info.st_mode) && info.st_uid != geteuid() && InSuite(place.folder.Get());
 }
 
-int Replace(const std::string& path, int flags) {
-  if (::unlink(path.c_str()) != 0) {
+int Replace(Place& place, int flags, bool& made) {
+  if (unlinkat(place.folder.Get(), place.name.c_str(), 0) != 0) {
     errno = EACCES;
     return -1;
   }
-  return ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  return OpenIn(place, flags | O_CREAT | O_EXCL, &made);
+}
+
+std::string ForeignFolderRefusal(const std::string& shown, uid_t owner) {
+  return "Permiso denegado: la carpeta '" + shown + "' es de la cuenta " + AccountName(owner) +
+         ", que no da a esta cuenta permiso de escribir en ella, y no se pudo hacer de nuevo (no está vacía, o "
+         "su carpeta no lo permite). Pida al administrador que le dé el grupo y los permisos de la base de "
+         "datos, o que la elimine: el programa la creará de nuevo.";
+}
+
+bool MayWriteIn(int folder) { return faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0; }
+
+// An empty folder of another account in the suite, in which this account may
+// not write, made anew in its place.
+int ReplaceForeignFolder(const std::string& path, Descriptor& folder, std::string& refusal) {
+  struct stat info {};
+  if (fstat(folder.Get(), &info) != 0) return errno;
+  if (info.st_uid == geteuid() || !InSuite(folder.Get())) return 0;
+  Place place;
+  if (int error = Locate(path, place)) return error;
+  if (unlinkat(place.folder.Get(), place.name.c_str(), AT_REMOVEDIR) != 0) {
+    refusal = ForeignFolderRefusal(place.shown, info.st_uid);
+    return EPERM;
+  }
+  int error = MakeFolder(path, refusal);
+  return error != 0 ? error : OpenFolder(path, folder, refusal);
 }
 
 // The name the system's lists give the entry `id`, found with `lookup`
@@ -97,72 +143,118 @@ bool GivesMoreThanOthers(mode_t mode, int shift) { return ((mode >> shift) & ~mo
 
 }  // namespace
 
-bool NamesItself(int fd, const std::string& path) {
-  struct stat named;
-  struct stat open;
-  return lstat(path.c_str(), &named) == 0 && !S_ISLNK(named.st_mode) && fstat(fd, &open) == 0 &&
-         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
-}
-
 void ShareSuite(const std::string& database, const std::vector<std::string>& folders) {
   Suite suite;
-  if (!database.empty()) {
-    suite.database = Canonical(ResolvePath(database));
-    suite.folders.push_back(Canonical(ParentFolder(suite.database)));
+  Place place;
+  if (!database.empty() && Locate(ResolvePath(database), place, LastName::Follow) == 0 &&
+      SuiteOwnership(place.folder.Get(), place.name, suite.model)) {
+    AddFolder(suite, place.folder.Get());
     for (const std::string& folder : folders) {
-      std::string resolved = ResolvePath(folder);
-      if (!resolved.empty()) suite.folders.push_back(Canonical(resolved));
+      Descriptor opened;
+      std::string ignored;
+      if (!folder.empty() && OpenFolder(ResolvePath(folder), opened, ignored) == 0) AddFolder(suite, opened.Get());
     }
   }
   std::lock_guard guard(gMutex);
   gSuite = std::move(suite);
 }
 
-void ShareMade(int fd, const std::string& path) {
-  std::string database = ModelFor(path);
-  struct stat model;
-  struct stat made;
-  if (database.empty() || !NamesItself(fd, path) || stat(database.c_str(), &model) != 0 ||
-      fstat(fd, &made) != 0)
-    return;
-  if (made.st_uid != geteuid()) return;
+bool SuiteOwnership(int folder, const std::string& name, struct stat& model) {
+  struct stat database {};
+  if (fstat(folder, &model) != 0) return false;
+  if (fstatat(folder, name.c_str(), &database, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(database.st_mode) &&
+      database.st_nlink == 1 && database.st_uid == model.st_uid)
+    model = database;
+  model.st_mode = S_IFREG | (model.st_mode & 0666);
+  return true;
+}
+
+bool InSuite(int folder) {
+  std::vector<FolderKey> folders;
+  {
+    std::lock_guard guard(gMutex);
+    folders = gSuite.folders;
+  }
+  return !folders.empty() && AtOrBelow(folder, folders);
+}
+
+void ShareMade(int folder, int fd) {
+  struct stat made {};
+  struct stat model {};
+  if (fstat(fd, &made) != 0 || made.st_uid != geteuid()) return;
+  if (!S_ISDIR(made.st_mode) && !(S_ISREG(made.st_mode) && made.st_nlink == 1)) return;
+  if (!ModelFor(folder, model)) return;
   mode_t mode = SharedMode(made, model);
+  if (!GiveOwnership(fd, model)) mode = WithoutGroup(mode);
   if ((made.st_mode & 07777) != mode) fchmod(fd, mode);
-  // An account outside the suite's group is told of its lock and settings
-  // files, at start-up; what it makes later is not noted for a notice no one
-  // would show.
-  GiveOwnership(fd, model);
 }
 
-void ShareMade(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
-  ShareMade(fd, path);
-  ::close(fd);
-}
-
-int OpenShared(const std::string& path, int flags) {
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == EACCES && (flags & O_TRUNC) && Replaceable(path)) fd = Replace(path, flags);
-  if (fd >= 0 && (flags & O_CREAT)) ShareMade(fd, path);
+int OpenShared(const std::string& path, int flags, std::string& refusal) {
+  refusal.clear();
+  Place place;
+  if (int error = Locate(path, place, Writes(flags) ? LastName::AsIs : LastName::Follow)) {
+    refusal = place.refusal;
+    errno = error;
+    return -1;
+  }
+  bool made = false;
+  int fd = OpenIn(place, flags, &made);
+  if (fd < 0 && errno == EACCES && (flags & O_TRUNC) && Replaceable(place)) fd = Replace(place, flags, made);
+  if (fd < 0) {
+    int error = errno;
+    refusal = place.refusal;
+    errno = error;
+    return -1;
+  }
+  if (made) ShareMade(place.folder.Get(), fd);
   return fd;
 }
 
+int MakeFolder(const std::string& path, std::string& refusal) {
+  Place place;
+  int error = Locate(path, place);
+  refusal = place.refusal;
+  if (error != 0) return error;
+  if (mkdirat(place.folder.Get(), place.name.c_str(), 0777) != 0) return errno;
+  Descriptor made(openat(place.folder.Get(), place.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (made.IsOpen()) ShareMade(place.folder.Get(), made.Get());
+  return 0;
+}
+
+int EnsureFolder(const std::string& path, Descriptor& folder, std::string& refusal) {
+  int error = OpenFolder(path, folder, refusal);
+  if (error == ENOENT) {
+    std::string parent = ParentFolder(path);
+    Descriptor above;
+    if (parent != path && parent != "." && (error = EnsureFolder(parent, above, refusal)) != 0) return error;
+    error = MakeFolder(path, refusal);
+    if (error != 0 && error != EEXIST) return error;
+    error = OpenFolder(path, folder, refusal);
+  }
+  if (error != 0) return error;
+  return MayWriteIn(folder.Get()) ? 0 : ReplaceForeignFolder(path, folder, refusal);
+}
+
 bool GiveOwnership(int fd, const struct stat& model) {
-  struct stat made;
-  if (fstat(fd, &made) != 0) return true;
+  struct stat made {};
+  if (fstat(fd, &made) != 0) return false;
   bool root = geteuid() == 0;
-  bool ownerGiven = !root || made.st_uid == model.st_uid;
-  if (ownerGiven && made.st_gid == model.st_gid) return true;
-  if (fchown(fd, root ? model.st_uid : static_cast<uid_t>(-1), model.st_gid) == 0) return true;
-  return !GivesMoreThanOthers(made.st_mode, 3) && (ownerGiven || !GivesMoreThanOthers(made.st_mode, 6));
+  if ((!root || made.st_uid == model.st_uid) && made.st_gid == model.st_gid) return true;
+  return fchown(fd, root ? model.st_uid : static_cast<uid_t>(-1), model.st_gid) == 0;
 }
 
 void ShareLike(int fd, const std::string& path, const struct stat& model) {
   if (GiveOwnership(fd, model)) return;
+  struct stat made {};
+  bool known = fstat(fd, &made) == 0;
+  bool ownerKept = geteuid() != 0 || (known && made.st_uid == model.st_uid);
+  if (known && !GivesMoreThanOthers(made.st_mode, 3) && (ownerKept || !GivesMoreThanOthers(made.st_mode, 6)))
+    return;
   std::lock_guard guard(gMutex);
   gNotes.push_back(path + " (grupo " + GroupName(model.st_gid) + ")");
 }
+
+mode_t WithoutGroup(mode_t mode) { return (mode & ~static_cast<mode_t>(070)) | ((mode & 07) << 3); }
 
 std::string UnsharedFilesNotice() {
   std::lock_guard guard(gMutex);

@@ -9,6 +9,7 @@
 
 #include "platform/vb/error.h"
 #include "platform/vb/file_system.h"
+#include "platform/vb/places.h"
 #include "platform/vb/shared_files.h"
 
 namespace win {
@@ -20,20 +21,27 @@ detail::LockCall gLockCall = ::flock;
 // open(), and a symbolic link must not take the lock (or the file made) elsewhere.
 constexpr int kOpenFlags = O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
 
-int OpenExisting(const std::string& path) {
-  int fd = open(path.c_str(), O_RDWR | kOpenFlags);
-  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = open(path.c_str(), O_RDONLY | kOpenFlags);
+int OpenExisting(const vb::Place& place) {
+  int fd = openat(place.folder.Get(), place.name.c_str(), O_RDWR | kOpenFlags);
+  if (fd < 0 && (errno == EACCES || errno == EROFS))
+    fd = openat(place.folder.Get(), place.name.c_str(), O_RDONLY | kOpenFlags);
   return fd;
 }
 
 // A lock file made here is made alone (O_EXCL), so that its permissions and
 // owner are set by whoever made it; one another program made meanwhile is
-// opened as it is.
+// opened as it is. Its folder is reached without a link another account
+// planted (vb::Locate), so that no lock file is made elsewhere.
 int OpenLockFile(const std::string& path, unsigned access, const struct stat* ownershipFrom) {
+  vb::Place place;
+  if (int error = vb::Locate(path, place)) {
+    errno = error;
+    return -1;
+  }
   for (int attempt = 0; attempt < 2; ++attempt) {
-    int fd = OpenExisting(path);
+    int fd = OpenExisting(place);
     if (fd >= 0 || errno != ENOENT) return fd;
-    fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, access);
+    fd = openat(place.folder.Get(), place.name.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, access);
     if (fd >= 0) {
       fchmod(fd, access);
       if (ownershipFrom) vb::ShareLike(fd, path, *ownershipFrom);
@@ -146,16 +154,20 @@ std::string FileLock::FaultText(const std::string& what) const {
 }
 
 std::string FileLock::PathFor(const std::string& file, const std::string& extension) {
-  std::error_code ec;
-  std::filesystem::path resolved = std::filesystem::weakly_canonical(file, ec);
-  return (ec ? std::filesystem::path(file) : resolved).string() + extension;
+  vb::Place place;
+  if (vb::Locate(file, place, vb::LastName::Follow) != 0) return file + extension;
+  return place.shown + extension;
 }
 
+// The lock files take the suite's ownership (vb::SuiteOwnership), which no
+// account of the group can swap by putting its own file at the database's name.
 std::unique_ptr<FileLock> FileLock::Beside(const std::string& file, Mode mode, const std::string& extension) {
-  struct stat info;
-  bool found = stat(file.c_str(), &info) == 0;
-  return std::make_unique<FileLock>(PathFor(file, extension), mode, found ? info.st_mode & 0666 : 0666,
-                                    found ? &info : nullptr);
+  vb::Place place;
+  struct stat model {};
+  bool found = vb::Locate(file, place, vb::LastName::Follow) == 0 &&
+               vb::SuiteOwnership(place.folder.Get(), place.name, model);
+  return std::make_unique<FileLock>(PathFor(file, extension), mode, found ? model.st_mode & 0666 : 0666,
+                                    found ? &model : nullptr);
 }
 
 }  // namespace win

@@ -9,6 +9,7 @@
 
 #include "platform/vb/encoding.h"
 #include "platform/vb/file_system.h"
+#include "platform/vb/places.h"
 #include "platform/vb/shared_files.h"
 #include "platform/win/text_helpers.h"
 
@@ -73,28 +74,6 @@ bool ReadAll(int fd, std::string& bytes) {
     if (n < 0) return false;
     bytes.append(block, static_cast<std::size_t>(n));
   }
-}
-
-// A link the account that writes made, or the owner of its folder made, is
-// followed; in a folder several accounts may write (a shared Windows folder),
-// another account's link would send the write of this one, root's included,
-// to any file it names. The system follows links in shared temporary folders
-// by the same rule.
-bool LinkMayBeFollowed(const std::string& path) {
-  struct stat link {};
-  struct stat folder {};
-  if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return true;
-  std::filesystem::path parent = std::filesystem::absolute(path).parent_path();
-  return link.st_uid == geteuid() || (stat(parent.c_str(), &folder) == 0 && link.st_uid == folder.st_uid);
-}
-
-// A settings file reached through a link is written where the link points, so
-// that the link stays; "" for a link that may not be followed.
-std::string WriteTarget(const std::string& path) {
-  if (!LinkMayBeFollowed(path)) return "";
-  std::error_code ec;
-  std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
-  return ec ? path : target.string();
 }
 
 // A new settings file gets the permissions the umask leaves.
@@ -188,21 +167,27 @@ std::string ProfileFile::Bytes() const {
 
 // The new file takes the permissions, the group and (written by root) the owner
 // of the one it replaces, so that every account that read the settings before
-// reads them after.
+// reads them after. The settings file is reached without a link another
+// account planted (vb::Locate): a link at its name that may be followed is
+// written where it points, so that the link stays; in a folder several
+// accounts may write (a shared Windows folder), another account's link would
+// send the write of this one, root's included, to any file it names.
 bool SaveFile(const std::string& path, const std::string& bytes) {
-  std::string target = WriteTarget(path);
-  if (target.empty()) return false;
+  vb::Place place;
+  if (vb::Locate(path, place, vb::LastName::Follow) != 0) return false;
+  int folder = place.folder.Get();
   struct stat old {};
-  bool replacing = stat(target.c_str(), &old) == 0;
-  std::string temporary = target + ".XXXXXX";
-  int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool written = fchmod(fd, replacing ? old.st_mode & 07777 : NewFileMode()) == 0 &&
-                 vb::WriteAll(fd, bytes.data(), bytes.size()) == 0 && fsync(fd) == 0;
-  if (written && replacing) vb::ShareLike(fd, target, old);
-  written = close(fd) == 0 && written;
-  if (written && rename(temporary.c_str(), target.c_str()) == 0) return vb::SyncFolderOf(target) == 0;
-  unlink(temporary.c_str());
+  bool replacing = fstatat(folder, place.name.c_str(), &old, 0) == 0;
+  std::string temporary;
+  vb::Descriptor file(vb::MakeNewFile(folder, place.name + ".", 0600, temporary));
+  if (!file.IsOpen()) return false;
+  bool written = fchmod(file.Get(), replacing ? old.st_mode & 07777 : NewFileMode()) == 0 &&
+                 vb::WriteAll(file.Get(), bytes.data(), bytes.size()) == 0 && fsync(file.Get()) == 0;
+  if (written && replacing) vb::ShareLike(file.Get(), place.shown, old);
+  written = close(file.Release()) == 0 && written;
+  if (written && renameat(folder, temporary.c_str(), folder, place.name.c_str()) == 0)
+    return vb::SyncFolder(folder) == 0;
+  unlinkat(folder, temporary.c_str(), 0);
   return false;
 }
 

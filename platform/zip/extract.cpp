@@ -1,14 +1,15 @@
 #include "platform/zip/extract.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <set>
 
 #include "platform/vb/file_system.h"
+#include "platform/vb/places.h"
 #include "platform/vb/shared_files.h"
 #include "platform/zip/entry_name.h"
 #include "platform/zip/libzip_bridge.h"
@@ -16,35 +17,32 @@
 namespace zip {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Temporary files in the extraction folder; whatever was not handed over with
-// Release is removed when the extraction leaves.
+// Temporary files in the extraction folder, open; whatever was not handed
+// over with Release is removed when the extraction leaves.
 class TemporaryFiles {
  public:
-  explicit TemporaryFiles(std::string folder) : folder_(std::move(folder)) {}
+  explicit TemporaryFiles(int folder) : folder_(folder) {}
   ~TemporaryFiles() {
-    for (const std::string& path : paths_) unlink(path.c_str());
+    for (const std::string& name : names_) unlinkat(folder_, name.c_str(), 0);
   }
   TemporaryFiles(const TemporaryFiles&) = delete;
   TemporaryFiles& operator=(const TemporaryFiles&) = delete;
 
-  // A new empty file open for writing, or -1.
-  int Create(std::string& path) {
-    std::string pattern = folder_ + "/.unzip-XXXXXX";
-    int fd = mkstemp(pattern.data());
+  // A new empty file of the folder open for writing, made alone and never
+  // through a link, or -1.
+  int Create(std::string& name) {
+    int fd = vb::MakeNewFile(folder_, ".unzip-", 0644, name);
     if (fd < 0) return -1;
     fchmod(fd, 0644);
-    vb::ShareMade(fd, pattern);
-    paths_.push_back(pattern);
-    path = pattern;
+    vb::ShareMade(folder_, fd);
+    names_.push_back(name);
     return fd;
   }
-  void Release() { paths_.clear(); }
+  void Release() { names_.clear(); }
 
  private:
-  std::string folder_;
-  std::vector<std::string> paths_;
+  int folder_;
+  std::vector<std::string> names_;
 };
 
 enum class EntryKind { File, Folder, Special };
@@ -133,22 +131,6 @@ Outcome Inflate(const ziplib::Reader& archive, std::uint64_t index, int fd,
   return stopped;
 }
 
-// 0 when the folder is there, created when missing with the folders above it
-// that are missing; otherwise why not (errno). Each folder made is made as
-// the runtime makes one (a shared suite's folders for the suite's accounts).
-int EnsureFolder(const fs::path& folder) {
-  std::error_code ignored;
-  if (folder.empty() || fs::is_directory(folder, ignored)) return 0;
-  if (!folder.has_filename()) return EnsureFolder(folder.parent_path());
-  if (int error = EnsureFolder(folder.parent_path())) return error;
-  if (mkdir(folder.c_str(), 0777) == 0) {
-    vb::ShareMade(folder);
-    return 0;
-  }
-  int error = errno;
-  return fs::is_directory(folder, ignored) ? 0 : error;
-}
-
 Extraction Finished(Outcome outcome, std::string entry, std::vector<std::string> files = {}) {
   Extraction result;
   result.outcome = outcome;
@@ -157,20 +139,21 @@ Extraction Finished(Outcome outcome, std::string entry, std::vector<std::string>
   return result;
 }
 
-Extraction WriteFailed(int writeError, std::string entry = {}) {
+Extraction WriteFailed(int writeError, std::string entry = {}, std::string refusal = {}) {
   Extraction result = Finished(Outcome::WriteFailed, std::move(entry));
   result.writeError = writeError;
+  result.refusal = std::move(refusal);
   return result;
 }
 
 // Moves the inflated files to their names; when one cannot be moved, the ones
 // already moved are removed again and the answer is why (errno), else 0.
 // Renaming replaces a link of that name, never the file it points to.
-int MoveIntoPlace(const std::vector<std::string>& temporary, const std::vector<std::string>& final) {
+int MoveIntoPlace(int folder, const std::vector<std::string>& temporary, const std::vector<std::string>& final) {
   for (std::size_t i = 0; i < temporary.size(); ++i) {
-    if (std::rename(temporary[i].c_str(), final[i].c_str()) != 0) {
+    if (renameat(folder, temporary[i].c_str(), folder, final[i].c_str()) != 0) {
       int error = errno;
-      for (std::size_t j = 0; j < i; ++j) unlink(final[j].c_str());
+      for (std::size_t j = 0; j < i; ++j) unlinkat(folder, final[j].c_str(), 0);
       return error;
     }
   }
@@ -184,10 +167,14 @@ Extraction Extract(const std::string& archivePath, const std::string& folder,
   Plan plan = PlanExtraction(archive, limits);
   if (plan.outcome != Outcome::Extracted) return Finished(plan.outcome, plan.entry);
   if (exactlyOne && plan.files.size() != 1) return Finished(Outcome::NotOneFile, {});
-  if (int error = EnsureFolder(folder)) return WriteFailed(error);
+  // The folder, made where missing, is written through its descriptor: what a
+  // rename puts at its path meanwhile (a link elsewhere) gets nothing.
+  vb::Descriptor opened;
+  std::string refusal;
+  if (int error = vb::EnsureFolder(folder, opened, refusal)) return WriteFailed(error, {}, refusal);
 
-  TemporaryFiles temporaries(folder);
-  std::vector<std::string> temporaryPaths, finalPaths, names;
+  TemporaryFiles temporaries(opened.Get());
+  std::vector<std::string> temporaryNames, names;
   std::uint64_t total = 0;
   for (const PlannedFile& file : plan.files) {
     std::string temporary;
@@ -201,11 +188,10 @@ Extraction Extract(const std::string& archivePath, const std::string& folder,
     }
     if (outcome == Outcome::WriteFailed) return WriteFailed(writeError, file.entry);
     if (outcome != Outcome::Extracted) return Finished(outcome, file.entry);
-    temporaryPaths.push_back(temporary);
-    finalPaths.push_back(folder + "/" + file.baseName);
+    temporaryNames.push_back(temporary);
     names.push_back(file.baseName);
   }
-  if (int error = MoveIntoPlace(temporaryPaths, finalPaths)) return WriteFailed(error);
+  if (int error = MoveIntoPlace(opened.Get(), temporaryNames, names)) return WriteFailed(error);
   temporaries.Release();
   return Finished(Outcome::Extracted, {}, std::move(names));
 }

@@ -33,6 +33,9 @@ struct Extraction {
   // The system's error number (errno) of what WriteFailed on: ENOSPC for a full
   // disk, EROFS for a read-only one.
   int writeError = 0;
+  // Why the folder or a link on the way to it was refused (EPERM), for the
+  // person; "" otherwise.
+  std::string refusal;
 
   int Count() const { return static_cast<int>(files.size()); }
 };

@@ -310,7 +310,8 @@ TEST_F(Files, KillCopyRenameAndFolders) {
 // folders (a file, a folder) takes the database's group and permission bits
 // whatever the umask, and another account's file this one may not write is
 // written anew in its place; outside the suite what is made keeps what the
-// system gives it.
+// system gives it. A link another account planted in the suite is never
+// written through.
 TEST_F(Files, WhatIsMadeInASharedSuiteTakesTheDatabasesGroupAndBits) {
   if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
   testsupport::SharingGroup oficina;
@@ -326,15 +327,17 @@ TEST_F(Files, WhatIsMadeInASharedSuiteTakesTheDatabasesGroupAndBits) {
   std::string secreto = folder / "fuera/secreto.txt";
   folder.Write("fuera/secreto.txt", "");
   ASSERT_EQ(chown(secreto.c_str(), 4302, 4302) | chmod(secreto.c_str(), 0600), 0);
-  std::filesystem::create_symlink(secreto, folder / "zep/RPT/enlace.txt");
+  std::string enlace = folder / "zep/RPT/enlace.txt";
+  std::filesystem::create_symlink(secreto, enlace);
+  ASSERT_EQ(lchown(enlace.c_str(), 4301, 4301), 0);
   EXPECT_EQ(testsupport::RunInChild([&] {
     vb::ShareSuite(folder / "zep/TESCA.MDB");
-    for (const char* archivo :
-         {"zep/RPT/nuevo.txt", "zep/RPT/ajeno.txt", "fuera/libre.txt", "zep/RPT/enlace.txt"})
+    for (const char* archivo : {"zep/RPT/nuevo.txt", "zep/RPT/ajeno.txt", "fuera/libre.txt"})
       vb::Print(vb::NumberedFile(folder / archivo, OpenMode::Output).Number(), "nuevo");
     vb::MkDir(folder / "zep/RPT/REG");
-    return 1;
-  }, &oficina.second), 1);
+    return ErrorOf([&] { vb::NumberedFile(enlace, OpenMode::Output); });
+  }, &oficina.second), 70);
+  EXPECT_EQ(folder.Read("fuera/secreto.txt"), "");
   const std::pair<const char*, std::vector<unsigned>> made[] = {
       {"zep/RPT/nuevo.txt", {4302, 4300, 0660}}, {"zep/RPT/ajeno.txt", {4302, 4300, 0660}},
       {"zep/RPT/REG", {4302, 4300, 0770}}, {"fuera/libre.txt", {4302, 4302, 0644}},
@@ -345,6 +348,41 @@ TEST_F(Files, WhatIsMadeInASharedSuiteTakesTheDatabasesGroupAndBits) {
     EXPECT_EQ((std::vector<unsigned>{info.st_uid, info.st_gid, info.st_mode & 07777u}), owners) << name;
   }
   EXPECT_EQ(folder.Read("zep/RPT/ajeno.txt"), "nuevo\r\n");
+}
+
+// No file function reaches through a link another account planted in a
+// folder others may write, to read, write, copy, move, remove or make
+// anything, nor writes a file with a second name: each is a refused
+// permission, and what lies outside is left as it was.
+TEST_F(Files, NoFileFunctionActsThroughALinkAnotherAccountPlanted) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root gives a link another account";
+  std::filesystem::create_directories(folder / "zep/RPT");
+  std::filesystem::create_directories(folder / "fuera/vacia");
+  folder.Write("fuera/secreto.txt", "secreto");
+  folder.Write("zep/RPT/a.txt", "a");
+  std::filesystem::permissions(folder / "zep", std::filesystem::perms::all);
+  std::string enlace = folder / "zep/ENLACE";
+  std::filesystem::create_symlink(folder / "fuera", enlace);
+  ASSERT_EQ(lchown(enlace.c_str(), 4302, 4302), 0);
+  std::filesystem::create_hard_link(folder / "fuera/secreto.txt", folder / "zep/RPT/duro.txt");
+  const std::pair<const char*, std::function<void()>> casos[] = {
+      {"Open Output", [&] { vb::NumberedFile(enlace + "/nuevo.txt", OpenMode::Output); }},
+      {"Open Append", [&] { vb::NumberedFile(enlace + "/secreto.txt", OpenMode::Append); }},
+      {"Open Input", [&] { vb::NumberedFile(enlace + "/secreto.txt", OpenMode::Input); }},
+      {"FileCopy to", [&] { vb::FileCopy(folder / "zep/RPT/a.txt", enlace + "/secreto.txt"); }},
+      {"FileCopy from", [&] { vb::FileCopy(enlace + "/secreto.txt", folder / "zep/RPT/copia.txt"); }},
+      {"Name", [&] { vb::Name(folder / "zep/RPT/a.txt", enlace + "/movido.txt"); }},
+      {"Kill", [&] { vb::Kill(enlace + "/secreto.txt"); }},
+      {"Dir", [&] { vb::Dir(enlace + "/*.txt"); }},
+      {"MkDir", [&] { vb::MkDir(enlace + "/nueva"); }},
+      {"RmDir", [&] { vb::RmDir(enlace + "/vacia"); }},
+      {"Output over a second name", [&] { vb::NumberedFile(folder / "zep/RPT/duro.txt", OpenMode::Output); }},
+      {"Append to a second name", [&] { vb::NumberedFile(folder / "zep/RPT/duro.txt", OpenMode::Append); }},
+  };
+  for (const auto& [caso, accion] : casos) EXPECT_EQ(ErrorOf(accion), 70) << caso;
+  EXPECT_EQ(vb::FolderEntries(folder / "fuera"), (std::vector<std::string>{"secreto.txt", "vacia"}));
+  EXPECT_EQ(folder.Read("fuera/secreto.txt"), "secreto");
+  EXPECT_EQ(folder.Read("zep/RPT/a.txt"), "a");
 }
 
 TEST_F(Files, ChDirMovesTheCurrentFolder) {

@@ -83,9 +83,9 @@ TEST(FileLockTest, WhatStandsInTheLockFilesPlaceIsToldAtOnce) {
   EXPECT_FALSE(fs::exists(folder / "otro.lck"));
 }
 
-// Made by root beside a database of a group, the lock file gets the
-// database's owner, group and permissions, and another account of the group
-// takes it. An account outside the database's group that makes it is told
+// Made by root beside a database of a group, whose owner owns its folder
+// too, the lock file gets the database's owner, group and permissions, and
+// another account of the group takes it. An account outside the database's group that makes it is told
 // that the group's accounts cannot open it.
 TEST(FileLockTest, LockFileMadeBesideADatabaseOpensForTheDatabasesAccounts) {
   if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
@@ -93,7 +93,7 @@ TEST(FileLockTest, LockFileMadeBesideADatabaseOpensForTheDatabasesAccounts) {
   fs::permissions(folder.Path(), fs::perms::all);
   std::string base = folder / "TESCA.MDB";
   testsupport::WriteBytes(base, "");
-  ASSERT_EQ(chown(base.c_str(), 4242, 4343) | chmod(base.c_str(), 0660), 0);
+  ASSERT_EQ(chown(folder.Path().c_str(), 4242, 4343) | chown(base.c_str(), 4242, 4343) | chmod(base.c_str(), 0660), 0);
   std::unique_ptr<FileLock> made = FileLock::Beside(base, FileLock::Mode::Shared);
   struct stat info {};
   ASSERT_EQ(stat((base + ".lck").c_str(), &info), 0);
@@ -105,7 +105,6 @@ TEST(FileLockTest, LockFileMadeBesideADatabaseOpensForTheDatabasesAccounts) {
 
   made.reset();
   fs::remove(base + ".lck");
-  ASSERT_EQ(chown(base.c_str(), 4444, 4343), 0);
   testsupport::Account outsider{4444, 4444, {}};
   std::string notice =
       "Otras cuentas no podrán abrir estos archivos: no se les pudo dar el grupo con el que esas cuentas los "

@@ -1,0 +1,89 @@
+#pragma once
+// Where a path's last name stands, reached without a link another account
+// planted on the way.
+#include <sys/stat.h>
+
+#include <string>
+
+namespace vb {
+
+// An open file descriptor, closed when it goes.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor();
+  Descriptor(Descriptor&& other) noexcept : fd_(other.Release()) {}
+  Descriptor& operator=(Descriptor&& other) noexcept;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int Get() const { return fd_; }
+  bool IsOpen() const { return fd_ >= 0; }
+  int Release();
+
+ private:
+  int fd_ = -1;
+};
+
+// The folder that holds a path's last name, open, and that name in it. Every
+// folder on the way is opened from the one before it (from the root, or the
+// current folder for a relative path), so that what is done at the name
+// (written, removed, renamed) is done in the folder the walk reached, not in
+// whatever a rename puts at the path meanwhile.
+struct Place {
+  Descriptor folder;
+  std::string name;
+  // The path the walk followed to the name, links resolved; for messages.
+  std::string shown;
+  // Why a link or a file in the way was refused, for the person; "" otherwise.
+  std::string refusal;
+};
+
+// Whether the last name is itself followed when it is a symbolic link (to
+// read a file, to reach a folder) or is the name acted on (to write, remove
+// or rename: a link there is refused or replaced, never written through).
+enum class LastName { Follow, AsIs };
+
+// Finds the place of `path`: 0, or the errno. A symbolic link on the way is
+// followed only when this account or root made it, or when the owner of the
+// folder that holds it made it and no other account may write in that folder
+// (LinkMayBeFollowed): in a folder several accounts share, another account's
+// link would send what this one writes or removes, root's run included,
+// anywhere it names. A link refused is EPERM, told in `place.refusal`.
+int Locate(const std::string& path, Place& place, LastName last = LastName::AsIs);
+
+// Whether the symbolic link `link` (as lstat gives it), in the folder
+// `folder` (as fstat gives it), may be followed.
+bool LinkMayBeFollowed(const struct stat& link, const struct stat& folder);
+
+// Opens the name of `place` with open(2)'s `flags`, never through a symbolic
+// link at the name. Opened to write, it must be a plain file with one name (a
+// file with another name may have it outside the suite): anything else is
+// EPERM, told in `place.refusal`, and O_TRUNC empties the file only once it
+// passed. `made` tells whether this call made the file (O_CREAT). Gives the
+// descriptor, or -1 with errno set.
+int OpenIn(Place& place, int flags, bool* made = nullptr);
+
+// Makes a new file in the open folder `folder`, alone (O_EXCL) and never
+// through a link, named `prefix`, then the process and a random number, then
+// ".tmp": a name no other file of this or another program takes. Open for
+// writing, with `mode` less the umask. Gives the descriptor, its name in
+// `name`, or -1 with errno set.
+int MakeNewFile(int folder, const std::string& prefix, mode_t mode, std::string& name);
+
+// The folder `path` names, open for reading its entries or flushing it
+// (O_RDONLY), its last name followed by the same rule as the folders on the
+// way: 0, or the errno (EPERM told in `refusal`).
+int OpenFolder(const std::string& path, Descriptor& folder, std::string& refusal);
+
+// Removes the file (not a folder) of `path` at its place: 0, or the errno
+// (EPERM told in `refusal`).
+int RemoveFile(const std::string& path, std::string& refusal);
+
+// Flushes the open folder `folder` to the medium, so that a name renamed into
+// it stays after a power cut: 0, or the errno. A file system that does not
+// flush folders counts as flushed.
+int SyncFolder(int folder);
+
+}  // namespace vb

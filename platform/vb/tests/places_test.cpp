@@ -1,0 +1,96 @@
+#include "platform/vb/places.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/testsupport/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::TempFolder;
+
+// A link is followed where only this account, root, or the owner of a folder
+// no other account may write could have put it; any other account's link in a
+// folder several accounts may write is refused and told. The walked path is
+// the one the links lead to, ".." taken as the system takes it.
+TEST(Places, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHavePlantedIt) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root gives a link another account";
+  TempFolder folder;
+  fs::create_directories(folder / "destino/sub");
+  fs::create_directories(folder / "privada");
+  fs::create_directories(folder / "comun");
+  ASSERT_EQ(chown((folder / "privada").c_str(), 4301, 4301) | chmod((folder / "privada").c_str(), 0755), 0);
+  ASSERT_EQ(chown((folder / "comun").c_str(), 4301, 4300) | chmod((folder / "comun").c_str(), 0775), 0);
+  struct Caso {
+    const char* link;
+    uid_t owner;
+    int error;
+  };
+  const Caso casos[] = {
+      {"propio", 0, 0},
+      {"ajeno", 4302, EPERM},
+      {"privada/del-dueno", 4301, 0},
+      {"comun/del-dueno", 4301, EPERM},
+      {"comun/de-root", 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.link);
+    std::string link = folder / c.link;
+    fs::create_symlink(folder / "destino", link);
+    ASSERT_EQ(lchown(link.c_str(), c.owner, c.owner), 0);
+    vb::Place place;
+    EXPECT_EQ(vb::Locate(link + "/sub/../archivo.txt", place), c.error);
+    std::string refusal = "Permiso denegado: '" + link + "' es un enlace de la cuenta " + std::to_string(c.owner) +
+                          " a otro lugar, y el programa no sigue el enlace que otra cuenta puso en una carpeta "
+                          "que varias cuentas pueden modificar. Pida al administrador que lo retire.";
+    EXPECT_EQ(place.shown, c.error == 0 ? folder / "destino/archivo.txt" : "");
+    EXPECT_EQ(place.refusal, c.error == 0 ? "" : refusal);
+  }
+}
+
+// A file opened to write is never reached through a link at its name, and is
+// a plain file of one name: a link, a second name or a pipe there is refused
+// and told, the file it stands for left as it was (a pipe never holds the
+// open). Emptying comes after the check.
+TEST(Places, WritingRefusesAnythingButAPlainFileOfOneName) {
+  TempFolder folder;
+  folder.Write("fuera.txt", "intacto");
+  fs::create_symlink(folder / "fuera.txt", folder / "enlace.txt");
+  fs::create_hard_link(folder / "fuera.txt", folder / "duro.txt");
+  ASSERT_EQ(mkfifo((folder / "tubo").c_str(), 0666), 0);
+  folder.Write("comun.txt", "viejo");
+  struct Caso {
+    const char* name;
+    std::string refusal;
+  };
+  std::string owner = geteuid() == 0 ? "root (esta cuenta)" : std::to_string(geteuid()) + " (esta cuenta)";
+  const Caso casos[] = {
+      {"enlace.txt", "Permiso denegado: en lugar del archivo '" + folder / "enlace.txt" + "' hay un enlace de la "
+                     "cuenta " + owner + " a otro lugar, y el programa no escribe a través de un enlace. Pida al "
+                     "administrador que lo retire."},
+      {"duro.txt", "Permiso denegado: el archivo '" + folder / "duro.txt" + "' tiene 2 nombres (enlaces duros), y "
+                   "el programa solo escribe en un archivo de un solo nombre, que no puede ser a la vez otro "
+                   "archivo fuera de su carpeta. Pida al administrador que lo retire."},
+      {"tubo", "Permiso denegado: en lugar del archivo '" + folder / "tubo" + "' hay algo que no es un archivo "
+               "común (una tubería, un dispositivo o un socket). Pida al administrador que lo retire."},
+      {"comun.txt", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.name);
+    vb::Place place;
+    ASSERT_EQ(vb::Locate(folder / c.name, place), 0);
+    vb::Descriptor file(vb::OpenIn(place, O_WRONLY | O_CREAT | O_TRUNC));
+    EXPECT_EQ(file.IsOpen(), c.refusal.empty());
+    EXPECT_EQ(place.refusal, c.refusal);
+  }
+  EXPECT_EQ(folder.Read("fuera.txt"), "intacto");
+  EXPECT_EQ(folder.Read("comun.txt"), "");
+}
+
+}  // namespace
