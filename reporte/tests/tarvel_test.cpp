@@ -2,13 +2,20 @@
 // argument, no display, a suite of the host stand-in.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <thread>
 
 #include "platform/dao/transaction.h"
 #include "platform/testsupport/child_process.h"
+#include "platform/testsupport/file_bytes.h"
+#include "platform/testsupport/outside_target.h"
 #include "reporte/tests/resumen_prueba.h"
 
 namespace tarvel::prueba {
@@ -110,6 +117,123 @@ TEST_F(TarvelTest, TheGroupsSecondAccountSummarisesTheSameDeclarationAndAnOutsid
               return driver_.MessageBoxes() == aviso ? 1 : 0;
             }, &oficina.outsider),
             1);
+}
+
+namespace fs = std::filesystem;
+
+// What the second account of a shared suite may plant in it, in the install
+// folder (`zep`), against the file outside it (`fuera`).
+struct Plantado {
+  const char* caso;
+  std::function<void(const std::string& zep, const std::string& fuera)> planta;
+};
+
+const Plantado kPlantados[] = {
+    {"enlace en el siguiente archivo de la cola",
+     [](auto zep, auto fuera) { fs::create_symlink(fuera, zep + "RPT/00000001.PRN"); }},
+    {"enlace en el resumen", [](auto zep, auto fuera) { fs::create_symlink(fuera, zep + "tmp/" + kRaiz + ".txt"); }},
+    {"enlace en su copia", [](auto zep, auto fuera) { fs::create_symlink(fuera, zep + "RPT/" + kRaiz + ".PRN"); }},
+    {"RPT cambiada por un enlace",
+     [](auto zep, auto fuera) {
+       fs::rename(zep + "RPT", zep + "RPT-aparte");
+       fs::create_directory_symlink(fs::path(fuera).parent_path(), zep + "RPT");
+     }},
+    {"segundo nombre en el resumen",
+     [](auto zep, auto fuera) { fs::create_hard_link(fuera, zep + "tmp/" + kRaiz + ".txt"); }},
+    {"segundo nombre en el diario de la base",
+     [](auto zep, auto fuera) { fs::create_hard_link(fuera, zep + host::kDatabaseName + "-journal"); }},
+};
+
+// Takes away what was planted, as the administrator would.
+void Retira(const std::string& zep) {
+  for (const std::string& nombre : std::vector<std::string>{"tmp/" + kRaiz + ".txt", "RPT/" + kRaiz + ".PRN", "RPT/00000001.PRN",
+                                    std::string(host::kDatabaseName) + "-journal"})
+    fs::remove(zep + nombre);
+  if (fs::is_symlink(zep + "RPT")) fs::remove(zep + "RPT");
+  if (fs::exists(zep + "RPT-aparte")) fs::rename(zep + "RPT-aparte", zep + "RPT");
+}
+
+// Whatever the second account of a shared suite plants at the names root's
+// run writes (a link at a summary, at its copy, at the next spool file, in
+// place of the spool folder; a second name of a file outside at a summary or
+// at the database's journal), root's run refuses it and ends with failure,
+// and the file outside is left as it was.
+TEST_F(TarvelTest, NothingASuitesMemberPlantsTakesRootsRunOutsideTheSuite) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  Declara(Declaraciones().front().casillas);
+  testsupport::SharingGroup oficina;
+  testsupport::ShareWithGroup(carpeta_.Path(), oficina.group);
+  for (const Plantado& p : kPlantados) {
+    SCOPED_TRACE(p.caso);
+    testsupport::OutsideTarget fuera;
+    ASSERT_EQ(testsupport::RunInChild([&] {
+      p.planta(Zep(), fuera.Path());
+      return 1;
+    }, &oficina.second), 1);
+    EXPECT_EQ(Tarvel(kComando), EXIT_FAILURE);
+    Retira(Zep());
+    EXPECT_EQ(fuera.State(), fuera.AsMade());
+  }
+  EXPECT_EQ(Tarvel(kComando), EXIT_SUCCESS);
+}
+
+// A database the second account put in the suite's in its own name (a copy
+// every account may write) gives root's run nothing to hand over: what root
+// makes takes the owner, group and bits of the suite's folder, which no
+// member can swap.
+TEST_F(TarvelTest, ADatabaseAMemberSwappedGivesRootsFilesNeitherItsOwnerNorItsBits) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  Declara(Declaraciones().front().casillas);
+  testsupport::SharingGroup oficina;
+  testsupport::ShareWithGroup(carpeta_.Path(), oficina.group);
+  ASSERT_EQ(testsupport::RunInChild([&] {
+    std::string base = suite_.databasePath;
+    fs::copy_file(base, base + ".copia");
+    fs::permissions(base + ".copia", fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
+                                          ~fs::perms::others_exec);
+    fs::rename(base + ".copia", base);
+    return 1;
+  }, &oficina.second), 1);
+  EXPECT_EQ(Tarvel(kComando), EXIT_SUCCESS);
+  for (const std::string& hecho : std::vector<std::string>{"RPT/00000001.PRN", "RPT/" + kRaiz + ".PRN", "tmp/" + kRaiz + ".txt"}) {
+    struct stat info {};
+    ASSERT_EQ(lstat((Zep() + hecho).c_str(), &info), 0) << hecho;
+    EXPECT_EQ((std::vector<unsigned>{info.st_uid, info.st_gid, info.st_mode & 07777u}),
+              (std::vector<unsigned>{0, oficina.group, 0660}))
+        << hecho;
+  }
+}
+
+// The second account swaps the spool folder and the summary's name between
+// what they are and links outside, as fast as it can, while root summarises
+// again and again: nothing lands outside the suite.
+TEST_F(TarvelTest, ASwappingLoopDuringRootsRunsPutsNothingOutsideTheSuite) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  Declara(Declaraciones().front().casillas);
+  testsupport::SharingGroup oficina;
+  testsupport::ShareWithGroup(carpeta_.Path(), oficina.group);
+  testsupport::OutsideTarget fuera;
+  std::string alto = carpeta_ / "alto";
+  std::thread intercambio([&] {
+    testsupport::RunInChild([&] {
+      std::string rpt = Zep() + "RPT";
+      std::string resumen = Zep() + "tmp/" + kRaiz + ".txt";
+      std::error_code ignorado;
+      while (!fs::exists(alto)) {
+        fs::rename(rpt, rpt + "-aparte", ignorado);
+        fs::create_directory_symlink(fuera.Folder(), rpt, ignorado);
+        fs::remove(resumen, ignorado);
+        fs::create_symlink(fuera.Path(), resumen, ignorado);
+        fs::remove(rpt, ignorado);
+        fs::rename(rpt + "-aparte", rpt, ignorado);
+      }
+      return 0;
+    }, &oficina.second, std::chrono::minutes(2));
+  });
+  for (int vez = 0; vez < 40; ++vez) Tarvel(kComando);
+  testsupport::WriteBytes(alto, "");
+  intercambio.join();
+  EXPECT_EQ(fuera.State(), fuera.AsMade());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include "formulario/import/FrmImportar.h"
 #include "formulario/import/tests/prueba_importacion.h"
 #include "platform/testsupport/child_process.h"
+#include "platform/testsupport/outside_target.h"
 #include "platform/vb/encoding.h"
 #include "platform/vb/strings.h"
 #include "platform/zip/writer.h"
@@ -439,7 +441,8 @@ TEST_F(FrmImportarCargaTest, ALeftoverFileInTheExtractionFolderIsNeitherLoadedNo
 
 // A suite an office shares (its group's read and write, no folder with the
 // setgid bit, umask 022): the second account of the group imports the same
-// taxpayer after the first, into the extraction folder the first made.
+// taxpayer after the first, in the extraction folder the first made, even
+// one the first made without the group's write.
 TEST_F(FrmImportarCargaTest, TheGroupsSecondAccountImportsTheSameTaxpayerAfterTheFirst) {
   if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
   debtfile::Options opciones = OpcionesArchivo();
@@ -451,6 +454,10 @@ TEST_F(FrmImportarCargaTest, TheGroupsSecondAccountImportsTheSameTaxpayerAfterTh
   CierraBaseDatos();
   testsupport::SharingGroup oficina;
   testsupport::ShareWithGroup(carpeta_.Path(), oficina.group);
+  // The first account's extraction folder closed to the group, as an earlier
+  // installation made it: the second makes it anew, empty as every import leaves it.
+  ASSERT_EQ(testsupport::RunInChild([&] { return mkdir((suite_.installFolder + "tmp/REG" + kRuc).c_str(), 0755); },
+                                    &oficina.first), 0);
   const testsupport::Account* cuentas[] = {&oficina.first, &oficina.second};
   for (int i = 0; i < 2; ++i) {
     int importo = testsupport::RunInChild([&] {
@@ -464,6 +471,35 @@ TEST_F(FrmImportarCargaTest, TheGroupsSecondAccountImportsTheSameTaxpayerAfterTh
   }
   LeeConfiguracion();
   EXPECT_EQ(Consulta("SELECT Semana FROM CAB ORDER BY Semana"), (Filas{{"1"}, {"2"}}));
+}
+
+// The second account of a shared suite links the extraction folder to a
+// folder outside the suite that holds a file named as the archive's entry:
+// root's import refuses the link, says which and why, and nothing outside is
+// written, renamed over or removed.
+TEST_F(FrmImportarCargaTest, AnExtractionFolderAMemberLinkedOutsideIsRefusedAndNothingThereIsTouched) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  debtfile::WrittenFile archivo = Genera();
+  CierraBaseDatos();
+  testsupport::SharingGroup oficina;
+  testsupport::ShareWithGroup(carpeta_.Path(), oficina.group);
+  testsupport::OutsideTarget fuera(archivo.innerName);
+  std::string carpeta = suite_.installFolder + "tmp/REG" + kRuc;
+  ASSERT_EQ(testsupport::RunInChild([&] {
+    std::filesystem::create_directory_symlink(fuera.Folder(), carpeta);
+    return 1;
+  }, &oficina.second), 1);
+  LeeConfiguracion();
+  FrmImportar& frm = AbreVentana();
+  driver_.Expect({"No se pudo descomprimir el archivo en la carpeta " + carpeta + "/: Permiso denegado: '" + carpeta +
+                      "' es un enlace de la cuenta 4302 a otro lugar, y el programa no sigue el enlace que otra "
+                      "cuenta puso en una carpeta que varias cuentas pueden modificar. Pida al administrador que "
+                      "lo retire.",
+                  forms::vbCritical, kTitulo});
+  Importa(frm, archivo);
+  EXPECT_EQ(driver_.PendingAnswers(), 0);
+  EXPECT_EQ(fuera.State(), fuera.AsMade());
+  EXPECT_EQ(Cuentas(), (std::vector<long>{0, 0, 0, 0}));
 }
 
 }  // namespace

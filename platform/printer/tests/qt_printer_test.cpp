@@ -1,6 +1,7 @@
 #include "platform/printer/qt_printer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "platform/testsupport/child_process.h"
 #include "platform/testsupport/file_bytes.h"
 #include "platform/testsupport/file_size_limit.h"
+#include "platform/testsupport/outside_target.h"
 #include "platform/testsupport/pdf_reader.h"
 #include "platform/testsupport/temp_folder.h"
 
@@ -187,6 +189,36 @@ TEST_F(QtPrinterTest, APdfCutByAFullDiskIsNotLeftAndRaisesDiskFull) {
     EXPECT_EQ(vb::FolderEntries(folder_.Path()), std::vector<std::string>{"job.pdf"});
     EXPECT_EQ(testsupport::ReadBytes(Path()), "anterior");
   }
+}
+
+// In a folder other accounts may write, a link another account put at the
+// PDF's name is replaced by the PDF, never written through, and one in place
+// of its folder is refused, told with why: the file outside stays as it was.
+TEST_F(QtPrinterTest, APdfNeverGoesThroughALinkAnotherAccountPlanted) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root gives a link another account";
+  testsupport::OutsideTarget outside;
+  std::filesystem::permissions(folder_.Path(), std::filesystem::perms::all);
+  std::string folder = folder_ / "RPT";
+  std::filesystem::create_symlink(outside.Path(), Path());
+  std::filesystem::create_directory_symlink(outside.Folder(), folder);
+  ASSERT_EQ(lchown(Path().c_str(), 4302, 4302) | lchown(folder.c_str(), 4302, 4302), 0);
+  auto print = [this](const std::string& path) {
+    std::unique_ptr<Printer> job = service_.PdfPrinter(path);
+    job->Print("uno");
+    job->EndDoc();
+  };
+  print(Path());
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Path())));
+  try {
+    print(folder + "/job.pdf");
+    ADD_FAILURE() << "printed through the link";
+  } catch (const vb::Error& error) {
+    EXPECT_EQ(error.Description(), "No se pudo iniciar la impresión en " + folder + "/job.pdf: Permiso denegado: '" +
+                                       folder + "' es un enlace de la cuenta 4302 a otro lugar, y el programa no "
+                                       "sigue el enlace que otra cuenta puso en una carpeta que varias cuentas "
+                                       "pueden modificar. Pida al administrador que lo retire.");
+  }
+  EXPECT_EQ(outside.State(), outside.AsMade());
 }
 
 // The ends of a box of no width are lines of no length: Qt's PDF writer would
