@@ -91,6 +91,11 @@ void ShareWithGroup(const std::string& folder, gid_t group) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) ShareOne(entry.path(), group);
 }
 
+int RunBoundByPermissions(const std::function<int()>& work) {
+  static const Account bound{4310, 4310, {}};
+  return CanTakeAccounts() ? RunInChild(work, &bound) : work();
+}
+
 // What the child writes (a test's failures, say) is flushed before it ends,
 // and nothing the parent held unwritten is written twice.
 int RunInChild(const std::function<int()>& work, const Account* account, std::chrono::milliseconds timeout) {

@@ -40,6 +40,12 @@ void ShareWithGroup(const std::string& folder, gid_t group);
 int RunInChild(const std::function<int()>& work, const Account* account = nullptr,
                std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
+// Runs `work` where file permissions bind it and gives back what it returned:
+// as root, whom they do not bind, in a child as an account of its own (as
+// RunInChild); as any other account, here. The files it reaches must let
+// other accounts search their folders.
+int RunBoundByPermissions(const std::function<int()>& work);
+
 // Whether `program` is an executable file in one of PATH's folders.
 bool OnPath(const std::string& program);
 

@@ -176,10 +176,12 @@ TEST_F(Files, FileNumbersAndModesRaiseTheRuntimeNumbers) {
 }
 
 TEST_F(Files, PermissionDeniedIsSeventy) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   folder.Write("locked.txt", "x");
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
   std::filesystem::permissions(folder / "locked.txt", std::filesystem::perms::none);
-  EXPECT_EQ(ErrorOf([&] { vb::Open(folder / "locked.txt", OpenMode::Input, 1); }), 70);
+  EXPECT_EQ(testsupport::RunBoundByPermissions(
+                [&] { return ErrorOf([&] { vb::Open(folder / "locked.txt", OpenMode::Input, 1); }); }),
+            70);
 }
 
 TEST_F(Files, OperatingSystemFailuresMapToRuntimeNumbers) {

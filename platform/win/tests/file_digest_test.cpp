@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/testsupport/child_process.h"
 #include "platform/testsupport/error_of.h"
 #include "platform/testsupport/file_bytes.h"
 #include "platform/testsupport/temp_folder.h"
@@ -69,11 +70,12 @@ TEST(FileDigestTest, FileThatCannotBeReadRaisesInsteadOfGivingADigest) {
 }
 
 TEST(FileDigestTest, FileWithoutReadPermissionRaisesPermissionDenied) {
-  if (geteuid() == 0) GTEST_SKIP() << "running as root: every file can be read";
   TempFolder folder;
   WriteBytes(folder / "deudas.txt", "abc");
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
   std::filesystem::permissions(folder / "deudas.txt", std::filesystem::perms::none);
-  EXPECT_EQ(ErrorOf([&] { FileSha1Hex(folder / "deudas.txt"); }), 70);
+  EXPECT_EQ(testsupport::RunBoundByPermissions([&] { return ErrorOf([&] { FileSha1Hex(folder / "deudas.txt"); }); }),
+            70);
 }
 
 }  // namespace
