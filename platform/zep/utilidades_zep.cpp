@@ -1,5 +1,6 @@
 #include "platform/zep/utilidades_zep.h"
 
+#include <chrono>
 #include <optional>
 
 #include "platform/vb/date.h"
@@ -21,8 +22,18 @@ int Number(const std::string& text, std::size_t from, std::size_t count) {
   return std::stoi(text.substr(from, count));
 }
 
+// Whether the day, month and year name a day of the calendar (31/02, 00/01 and
+// 32/12/9999 do not).
+bool IsCalendarDay(int year, int month, int day) {
+  namespace chr = std::chrono;
+  chr::year_month_day date{chr::year{year}, chr::month{static_cast<unsigned>(month)},
+                           chr::day{static_cast<unsigned>(day)}};
+  return date.ok();
+}
+
 // The serial day of a text written exactly dd/mm/yyyy, when it names a day of
-// the calendar (31/02 and 00/01 do not).
+// the calendar. The day is checked against its month before the date is built:
+// building a day past 31/12/9999 raises an overflow instead of answering.
 std::optional<double> DaySerial(const std::string& texto) {
   if (texto.size() != 10 || texto[2] != '/' || texto[5] != '/') return std::nullopt;
   for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
@@ -30,10 +41,10 @@ std::optional<double> DaySerial(const std::string& texto) {
   int day = Number(texto, 0, 2);
   int month = Number(texto, 3, 2);
   int year = Number(texto, 6, 4);
-  if (month < 1 || month > 12 || day < 1) return std::nullopt;
+  if (!IsCalendarDay(year, month, day)) return std::nullopt;
   vb::Date date = vb::DateSerial(year, month, day);
-  if (vb::Day(date) != day || vb::Month(date) != month || vb::Year(date) != year)
-    return std::nullopt;
+  // DateSerial reads years 0 to 99 as 1930 to 2029; "0099" names neither.
+  if (vb::Year(date) != year) return std::nullopt;
   return date.serial;
 }
 

@@ -135,6 +135,8 @@ TEST_F(FrmSustentoTest, AddingAPaymentChecksEachFieldInOrder) {
       {"S-1", "1662", "1", kHoyPago, "", "txtcodform"},
       {"S-1", "621", "5", "", "Debe registrar la fecha de pago", "mkeFechaPago"},
       {"S-1", "621", "5", "31022010", "La fecha de pago no es válida", "mkeFechaPago"},
+      {"S-1", "621", "5", "32129999", "La fecha de pago no es válida", "mkeFechaPago"},
+      {"S-1", "621", "5", "62119999", "La fecha de pago no es válida", "mkeFechaPago"},
       {"S-1", "621", "5", "16052010", "La fecha de pago no debe ser mayor a la fecha del sistema ",
        "mkeFechaPago"},
   };

@@ -186,6 +186,8 @@ TEST_F(Frm942InteresTest, LeavingTheDateChecksItAndAsksOnlyForAChangedEarlierDat
        "15/05/2010"},
       {"", "150", {{"La Fecha de actualización no es válida", forms::vbCritical, kTitulo}},
        "__/__/____"},
+      {"15/05/2010", "32129999",
+       {{"La Fecha de actualización no es válida", forms::vbCritical, kTitulo}}, "15/05/2010"},
   };
   for (const auto& c : casos) {
     Ejecuta("DELETE FROM DET");

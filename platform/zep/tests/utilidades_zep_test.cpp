@@ -43,18 +43,26 @@ TEST(UtilidadesZEP, FillersPadToTheWidthAndLeaveLongerTextsWhole) {
   }
 }
 
+// Days past the calendar's last day, as dates or as bounds, are refused like
+// any other day that does not exist, not raised as an overflow.
 TEST(UtilidadesZEP, ValidaFechaAcceptsCalendarDatesWithinTheBounds) {
   struct Case {
     const char* fecha;
     bool valida;
+    const char* hasta = "01/01/2500";
   } cases[] = {
       {"15/03/2010", true},  {"29/02/2008", true},  {"29/02/2010", false}, {"31/04/2010", false},
       {"00/01/2010", false}, {"01/13/2010", false}, {"01/01/1850", true},  {"01/01/2500", true},
       {"31/12/1849", false}, {"02/01/2500", false}, {"__/__/____", false}, {"1/3/2010", false},
-      {"15-03-2010", false}, {"15/03/10", false},   {"", false},
+      {"15-03-2010", false}, {"15/03/10", false},   {"", false},           {"29/02/2100", false},
+      {"00/01/2000", false}, {"32/12/2499", false}, {"31/12/9999", false}, {"32/12/9999", false},
+      {"62/11/9999", false}, {"93/10/9999", false}, {"99/12/9999", false}, {"01/01/0099", false},
+      {"31/12/9999", true, "31/12/9999"},           {"32/12/9999", false, "31/12/9999"},
+      {"15/03/2010", false, "32/12/9999"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(util.ValidaFecha(c.fecha, "01/01/1850", "01/01/2500") != 0, c.valida) << c.fecha;
+    EXPECT_EQ(util.ValidaFecha(c.fecha, "01/01/1850", c.hasta) != 0, c.valida)
+        << c.fecha << " " << c.hasta;
   EXPECT_EQ(util.ValidaFecha("15/03/2010", "01/01/1850", "01/01/2500"), -1);
   EXPECT_EQ(util.ValidaFecha("15/03/2010", "", "01/01/2500"), 0);
 }
