@@ -191,7 +191,8 @@ void MaskedEdit::OnUserChar(int keyAscii) {
   Type(vb::Cp1252Char(static_cast<unsigned char>(keyAscii)));
 }
 
-void MaskedEdit::OnUserKey(int keyCode, int /*shift*/) {
+void MaskedEdit::OnUserKey(int keyCode, int shift) {
+  if ((shift & vbShiftMask) && ExtendSelection(keyCode)) return;
   int length = Length();
   switch (keyCode) {
     case vbKeyLeft:

@@ -116,6 +116,7 @@ void TextBox::OnUserChar(int keyAscii) {
 }
 
 void TextBox::OnUserKey(int keyCode, int shift) {
+  if ((shift & vbShiftMask) && ExtendSelection(keyCode)) return;
   int length = Length();
   switch (keyCode) {
     case vbKeyLeft:

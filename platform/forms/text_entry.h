@@ -25,6 +25,9 @@ class TextEntry : public Control {
   void SetSelStart(int start);
   int SelLength() const { return entry_->selLength; }
   void SetSelLength(int length);
+  // Whether the caret stands at the start of the selection: a selection made
+  // with Shift towards the start of the text. Code's selections end at the caret.
+  bool CaretAtSelStart() const { return entry_->caretAtStart; }
 
   Event<> Change;
 
@@ -35,12 +38,18 @@ class TextEntry : public Control {
     int alignment = vbLeftJustify;
     int selStart = 0;
     int selLength = 0;
+    bool caretAtStart = false;
   };
 
   // Puts `text` in the box with the caret at `caret` and no selection. A text
   // the box already holds (a character typed over the same one) runs no Change,
   // but the renderer is still told that the caret moved.
   void Store(std::u32string text, int caret);
+  // Shift with Left, Right, Home or End, as a person selects from the keyboard:
+  // the caret moves and the selection runs from the end it left (where the
+  // selecting began) to the caret, so that typing replaces it. False for any
+  // other key.
+  bool ExtendSelection(int keyCode);
   int Length() const;
 
   Persistent<Entry> entry_{Slots()};

@@ -57,13 +57,16 @@ void EntryView::ShowText() {
   SyncCaret();
 }
 
+// The widget shows the control's selection with its caret at the same end, so
+// that a selection a person extends with Shift+Home scrolls the box to its start.
 void EntryView::SyncCaret() {
   if (!control_ || reading_) return;
   int start = SelStart();
   int length = SelLength();
+  bool caretAtStart = CaretAtSelStart();
   if (line_) {
     if (length > 0) {
-      line_->setSelection(start, length);
+      line_->setSelection(caretAtStart ? start + length : start, caretAtStart ? -length : length);
     } else {
       line_->setCursorPosition(start);
     }
@@ -72,8 +75,9 @@ void EntryView::SyncCaret() {
   std::u32string text = vb::DecodeUtf8(Text());
   QTextCursor cursor(lines_->document());
   int end = std::min<int>(ShownPosition(text, start + length), lines_->document()->characterCount() - 1);
-  cursor.setPosition(std::min(ShownPosition(text, start), end));
-  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  int shownStart = std::min(ShownPosition(text, start), end);
+  cursor.setPosition(caretAtStart ? end : shownStart);
+  cursor.setPosition(caretAtStart ? shownStart : end, QTextCursor::KeepAnchor);
   lines_->setTextCursor(cursor);
 }
 

@@ -27,6 +27,7 @@ class EntryView : public ControlView {
   virtual std::string Text() const = 0;
   virtual int SelStart() const = 0;
   virtual int SelLength() const = 0;
+  virtual bool CaretAtSelStart() const = 0;
   virtual void Select(int start, int length) = 0;
   virtual bool Locked() const = 0;
   virtual int Alignment() const = 0;

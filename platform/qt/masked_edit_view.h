@@ -14,6 +14,7 @@ class MaskedEditView final : public EntryView {
   std::string Text() const override { return Box().Text(); }
   int SelStart() const override { return Box().SelStart(); }
   int SelLength() const override { return Box().SelLength(); }
+  bool CaretAtSelStart() const override { return Box().CaretAtSelStart(); }
   void Select(int start, int length) override {
     Box().SetSelStart(start);
     Box().SetSelLength(length);

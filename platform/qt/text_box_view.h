@@ -15,6 +15,7 @@ class TextBoxView final : public EntryView {
   std::string Text() const override { return Box().Text(); }
   int SelStart() const override { return Box().SelStart(); }
   int SelLength() const override { return Box().SelLength(); }
+  bool CaretAtSelStart() const override { return Box().CaretAtSelStart(); }
   void Select(int start, int length) override;
   bool Locked() const override { return Box().Locked(); }
   int Alignment() const override { return Box().Alignment(); }

@@ -1,8 +1,8 @@
 // The reported-debt window as a person sees it: opened from the request form's
 // "Valores" grid under Qt's offscreen platform, answered (a click in an interest
-// box keeps its text selected), and pictured with the
-// supporting-data dialog of its payments; the captions that take the request's
-// texts are shown whole.
+// box keeps its text selected, a selection made with Shift is typed over), and
+// pictured with the supporting-data dialog of its payments; the captions that
+// take the request's texts are shown whole.
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -97,6 +97,11 @@ TEST_F(FrmCondeuDetQtTest, TheWindowOpenedFromTheRequestFormIsPicturedWithItsCap
     QTest::mouseClick(interes, Qt::LeftButton, {}, QPoint(4, interes->height() / 2));
     for (char c : std::string("25")) forms::user::Char(det, static_cast<char32_t>(c));
     EXPECT_EQ(det.lblMtoInteres.Text(), "25");
+    // What is selected with Shift+Home is replaced by what is typed.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "1405");
+    EXPECT_EQ(det.lblMtoInteres.Text(), "1405");
     bGuardada = formsqt::SaveImage(det, imagen.string());
     testsupport::WhenActive<frmSustento>(sustento);
     forms::user::Click(det.cmdMotivo(1));

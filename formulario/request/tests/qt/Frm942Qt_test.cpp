@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -168,6 +169,61 @@ TEST_F(Frm942QtTest, InitialPaymentJustEnteredTakesWhatIsTypedInPlaceOfItsText) 
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(cuota.Text(), c.mostrado);
     Cierra();
+  }
+}
+
+// A selection made from the keyboard is shown and replaced by what is typed,
+// from either end and back again, in the telephone (box 028), the acceptance
+// date (box 541) and the initial payment (box 535). Keys: H Home, E End, L Left,
+// R Right; upper case with Shift.
+TEST_F(Frm942QtTest, ASelectionMadeFromTheKeyboardIsReplacedByWhatIsTyped) {
+  struct Caso {
+    int casilla;
+    const char* teclas;
+    const char* seleccion;
+    const char* tecleado;
+    const char* queda;
+  } casos[] = {
+      {28, "eH", "1234567", "7654321", "7654321"}, {28, "hE", "1234567", "7654321", "7654321"},
+      {28, "eHR", "234567", "9", "19"},            {28, "hERLL", "12345", "9", "967"},
+      {28, "hRR", "12", "89", "8934567"},          {28, "eLL", "67", "89", "1234589"},
+      {541, "eLLLL", "2010", "2010", "15/05/2010"}, {535, "eH", "720", "1000", "1000"},
+      {535, "eL", "0", "5", "725"},                {535, "hR", "7", "9", "920"},
+  };
+  Declara(kRucAndina, 1,
+          {Deuda{"01", "00", "201003", "010101", "1", "001000", "10000.00", "10000.00", "1"},
+           Deuda{"02", "00", "201002", "010101", "2", "001000", "2000.00", "2000.00", "1"}});
+  Frm942& frm = Muestra(kRucAndina);
+  // The tab of box 535 opens once the identification tab holds a telephone and
+  // a date: the telephone's last case leaves one.
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.casilla) + " " + c.teclas);
+    if (c.casilla == 28) frm.txtTelefono.SetText("1234567");
+    if (c.casilla == 541) Escribe(frm.mkeFechaAcog, "15052010");
+    if (c.casilla == 535 && frm.SSTab1.Tab() != 4) {
+      EligeTab(frm, 4);
+      Escribe(frm.txtValor(501), "0");
+      Tecla(Qt::Key_Return);
+    }
+    if (c.casilla == 535) frm.txtValor(535).SetText("720");
+    forms::TextEntry& caja = c.casilla == 28    ? frm.txtTelefono
+                             : c.casilla == 541 ? static_cast<forms::TextEntry&>(frm.mkeFechaAcog)
+                                                : frm.txtValor(c.casilla);
+    ASSERT_NO_FATAL_FAILURE(Enfoca(caja));
+    for (const char* t = c.teclas; *t; ++t) {
+      const Qt::Key kTeclas[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right};
+      std::size_t n = std::string_view("HELR").find(static_cast<char>(std::toupper(*t)));
+      QTest::keyClick(QApplication::focusWidget(), kTeclas[n],
+                      std::isupper(*t) ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    auto* linea = qobject_cast<QLineEdit*>(Widget(caja));
+    EXPECT_EQ(linea->selectedText().toStdString(), c.seleccion);
+    // The caret shows at the end the keys moved.
+    EXPECT_EQ(linea->cursorPosition(),
+              caja.CaretAtSelStart() ? caja.SelStart() : caja.SelStart() + caja.SelLength());
+    QTest::keyClicks(QApplication::focusWidget(), c.tecleado);
+    EXPECT_EQ(Texto(caja), c.queda);
+    EXPECT_EQ(caja.Text(), c.queda);
   }
 }
 
