@@ -32,13 +32,14 @@ void RegistraSubsistemas() {
   korva::RegistraDeudasNoNotificadas();
 }
 
-// The program's single-instance lock file lies in a folder of the account's
-// own: a link, something other than a plain file or another account's file in
-// its place ends the program at once, with what to do about it. One that
-// cannot be opened (no such folder can be made) lets it run.
+// The program's one-copy-per-account lock (platform/win): one it cannot have
+// (other accounts hold every name it may take, or the system gives it none)
+// ends the program at once, saying who holds it and what to do; it never runs
+// unprotected. Another copy holding it is told by Main.
 void VerificaBloqueoInstancia() {
-  const win::FileLock& bloqueo = win::ProgramInstanceLock("korva").Lock();
-  if (bloqueo.Supplanted()) korva::TerminaSinBloqueo(bloqueo, "del programa");
+  const win::InstanceLock& bloqueo = win::ProgramInstanceLock("korva");
+  std::string sFalla = bloqueo.FaultText();
+  if (!sFalla.empty()) korva::TerminaSinBloqueo(sFalla, "Bloqueo del programa");
 }
 
 // The unattended roads wait from the start, so that one whose main window never

@@ -139,7 +139,8 @@ std::unique_ptr<win::FileLock> TomaBloqueo(const std::string& sBase, const std::
     forms::MsgBox(sOcupado, forms::vbInformation, vb::App::ProductName());
     vb::End(EXIT_FAILURE);
   }
-  if (bloqueo->LockState() != win::FileLock::State::Held) TerminaSinBloqueo(*bloqueo, "de la base de datos");
+  if (bloqueo->LockState() != win::FileLock::State::Held)
+    TerminaSinBloqueo(bloqueo->FaultText("de la base de datos"), "Archivo de bloqueo");
   return bloqueo;
 }
 
@@ -239,9 +240,8 @@ bool AbreBaseDatos() {
   return true;
 }
 
-void TerminaSinBloqueo(const win::FileLock& bloqueo, const std::string& sDeQue) {
-  forms::MsgBox(bloqueo.FaultText(sDeQue) + vb::vbLf + "El módulo 0942 no puede trabajar sin él.",
-                forms::vbOKOnly, "Archivo de bloqueo");
+void TerminaSinBloqueo(const std::string& sFalla, const std::string& sTitulo) {
+  forms::MsgBox(sFalla + vb::vbLf + "El módulo 0942 no puede trabajar sin él.", forms::vbOKOnly, sTitulo);
   vb::End(EXIT_FAILURE);
 }
 

@@ -12,10 +12,6 @@ class ComboBox;
 class Form;
 }  // namespace forms
 
-namespace win {
-class FileLock;
-}  // namespace win
-
 namespace korva {
 
 // Checks the fifteen regional items the program's dates, times, numbers and
@@ -47,9 +43,9 @@ void LeeConfiguracion();
 bool AbreBaseDatos();
 // Ends the program on a lock it could not take (a lock file that cannot be
 // opened, a link or no plain file in its place, a lock the system does not
-// grant), saying what is wrong with the lock file `sDeQue` ("de la base de
-// datos") and what to do ("Archivo de bloqueo").
-[[noreturn]] void TerminaSinBloqueo(const win::FileLock& bloqueo, const std::string& sDeQue);
+// grant, a one-copy lock other accounts hold), saying in a box titled
+// `sTitulo` what is wrong and what to do (`sFalla`, the lock's own words).
+[[noreturn]] void TerminaSinBloqueo(const std::string& sFalla, const std::string& sTitulo);
 // Closes gDB and lets go of the program's locks on the suite, for work on the
 // suite that ends before the program does.
 void CierraBaseDatos();

@@ -41,6 +41,12 @@ using testsupport::TempFolder;
 class KorvaTest : public testsupport::XDisplayTest {
  protected:
   std::string Screen() const override { return "1024x768x24"; }
+  // The korvas a test starts take their account's lock apart from other
+  // tests'.
+  void SetUp() override {
+    testsupport::OwnNetworkNamespace();
+    XDisplayTest::SetUp();
+  }
   void TearDown() override {
     anfitrion_.reset();
     XDisplayTest::TearDown();
@@ -394,10 +400,10 @@ std::vector<dao::testing::TextRows> TablasDeNuvia(const host::Suite& suite) {
 
 // nuvia drops and re-creates the working tables, which hold the declaration
 // korva has open: while korva runs on the suite nuvia says so (on stderr, with
-// no display), changes nothing and ends with 1. A second korva on the suite,
-// started with another runtime folder (another account's or session's), is
-// refused before it opens a table. Once korva is gone, even ended without its
-// own closing, nuvia installs the module.
+// no display), changes nothing and ends with 1. A second korva of the account,
+// on another suite, started in a session with no runtime folder and a home it
+// cannot use, is refused before it opens a table. Once korva is gone, even
+// ended without its own closing, nuvia installs the module.
 TEST_F(KorvaTest, NuviaRefusesToTouchTheTablesWhileKorvaRunsOnTheSuite) {
   MuestraAnfitrion();
   host::Suite suite = CreaSuite();
@@ -415,10 +421,12 @@ TEST_F(KorvaTest, NuviaRefusesToTouchTheTablesWhileKorvaRunsOnTheSuite) {
 
   auto korva = std::make_unique<ChildProcess>(std::vector<std::string>{KORVA_PATH}, Entorno(suite));
   ASSERT_NE(EsperaVentana("0942 - Plexo"), 0u);
-  std::vector<std::string> otraSesion = Entorno(suite);
-  fs::create_directories(carpeta_ / "run2");
-  otraSesion.push_back("XDG_RUNTIME_DIR=" + (carpeta_ / "run2"));
-  ChildProcess segunda({KORVA_PATH}, otraSesion);
+  host::Suite otra = host::CreateSuite(carpeta_ / "otra");
+  std::vector<std::string> otraSesion = Entorno(otra);
+  std::ofstream(carpeta_ / "casa") << "";
+  for (std::string& variable : otraSesion)
+    if (variable.starts_with("HOME=")) variable = "HOME=" + (carpeta_ / "casa");
+  ChildProcess segunda({"sh", "-c", "unset XDG_RUNTIME_DIR XDG_CACHE_HOME; exec \"$0\"", KORVA_PATH}, otraSesion);
   EXPECT_TRUE(CierraVentana(" Plexo"));
   EXPECT_EQ(segunda.Wait(), EXIT_FAILURE);
   EXPECT_EQ(TablasDeNuvia(suite), antes);
@@ -438,7 +446,7 @@ TEST_F(KorvaTest, NuviaRefusesToTouchTheTablesWhileKorvaRunsOnTheSuite) {
 // both programs in open() for good) protects nothing: at once, nuvia (on the
 // suite's lock file, the one it takes) says what is wrong, naming it, changes
 // nothing and ends with 1; korva says so and ends with 1, on the suite's lock
-// file, its own lock on the suite and its single-instance lock alike.
+// file and its own lock on the suite alike.
 TEST_F(KorvaTest, NeitherProgramWorksWithoutALockFileItCanOpen) {
   MuestraAnfitrion();
   host::Suite suite = CreaSuite();
@@ -452,12 +460,10 @@ TEST_F(KorvaTest, NeitherProgramWorksWithoutALockFileItCanOpen) {
       {suite.databasePath + ".lck", true, true},
       {suite.databasePath + ".lck", false, true},
       {suite.databasePath + ".korva.lck", false, false},
-      {carpeta_ / "run/korva.lock", false, false},
   };
   std::vector<dao::testing::TextRows> antes = TablasDeNuvia(suite);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.bloqueo.string() + (c.enlace ? " (enlace)" : ""));
-    fs::remove(c.bloqueo);  // korva's runs before leave its single-instance lock file
     if (c.enlace) fs::create_symlink(carpeta_ / "otro.lck", c.bloqueo);
     else ASSERT_EQ(mkfifo(c.bloqueo.c_str(), 0666), 0);
     if (c.nuvia) {

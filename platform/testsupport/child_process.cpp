@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -82,9 +83,30 @@ int ChildsWork(const std::function<int()>& work, const Account* account) {
   return 125;
 }
 
+bool WriteWhole(const char* path, const std::string& text) {
+  int fd = open(path, O_WRONLY | O_CLOEXEC);
+  bool written = fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (fd >= 0) close(fd);
+  return written;
+}
+
+// A user namespace in which this account keeps its own numbers, with a
+// network namespace of its own inside it.
+bool OwnUserAndNetworkNamespaces() {
+  std::string uid = std::to_string(geteuid()), gid = std::to_string(getegid());
+  return unshare(CLONE_NEWUSER | CLONE_NEWNET) == 0 && WriteWhole("/proc/self/setgroups", "deny") &&
+         WriteWhole("/proc/self/uid_map", uid + " " + uid + " 1") &&
+         WriteWhole("/proc/self/gid_map", gid + " " + gid + " 1");
+}
+
 }  // namespace
 
 bool CanTakeAccounts() { return geteuid() == 0; }
+
+bool OwnNetworkNamespace() {
+  static const bool made = unshare(CLONE_NEWNET) == 0 || OwnUserAndNetworkNamespaces();
+  return made;
+}
 
 void ShareWithGroup(const std::string& folder, gid_t group) {
   ShareOne(folder, group);

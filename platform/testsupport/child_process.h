@@ -46,6 +46,16 @@ int RunInChild(const std::function<int()>& work, const Account* account = nullpt
 // other accounts search their folders.
 int RunBoundByPermissions(const std::function<int()>& work);
 
+// Puts this process, and every program it starts from then on, in a network
+// namespace of its own (once per process): the abstract socket names other
+// processes hold, the programs' one-copy-per-account locks among them, are
+// not seen there, so that the programs one test starts meet neither another
+// test's nor a program running on the machine. Root makes one at once;
+// another account makes it inside a user namespace of its own, its ids mapped
+// to themselves. False where the system allows neither: the programs then
+// share the account's locks with every other process of the account.
+bool OwnNetworkNamespace();
+
 // Whether `program` is an executable file in one of PATH's folders.
 bool OnPath(const std::string& program);
 

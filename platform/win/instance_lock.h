@@ -1,44 +1,78 @@
 #pragma once
-#include <string>
+#include <sys/types.h>
 
-#include "platform/win/file_lock.h"
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace win {
 
-// One running copy per program and user: an exclusive lock (flock) on the
-// program's lock file in $XDG_RUNTIME_DIR, or, when that is not set, in a
-// folder of the account's own that only it may write ("zep" in its cache
-// folder, made 0700), so that no other account can take or block the lock;
-// where the account can have none (a home it may not write), in the shared
-// temporary folder with its number in the name.
-// The lock goes with the process, so a copy that crashed never keeps the next
-// one from starting; a lock file there that another account owns is not used,
-// since that account could hold it for ever.
+// One running copy per program and account: a Linux abstract unix socket
+// named by the program and the account's number ("korva-1000"), bound and
+// listening while the copy runs. It is one place for the whole account, found
+// by no folder and no session variable, so that two starts of the account
+// always meet, whatever their runtime folder, home or temporary folder; and
+// it goes with the process, so a copy that crashed never keeps the next one
+// from starting. Abstract names carry no permissions, so another account can
+// bind the name first: a name found bound is asked who holds it (its peer's
+// credentials). A copy of this account is another copy running; another
+// account, or a holder that does not answer, has squatted the name, and the
+// copy moves to the next name of a short fixed sequence ("korva-1000-1"...).
+// Having bound a name, it asks every other name of the sequence and gives it
+// up where a copy of this account holds one, so that of two starts racing the
+// later always sees the earlier. With every name squatted there is no lock,
+// which the program is told (Squatted), naming who holds them; it never runs
+// without one.
 class InstanceLock {
  public:
-  // HeldAloneByAnother (or SharedByOthers): a copy is already running.
-  using State = FileLock::State;
+  enum class State {
+    Held,           // this copy holds one of the program's names
+    HeldByAnother,  // another copy of this account holds one: it is running
+    Squatted,       // other processes hold every name of the sequence
+    Unavailable,    // the system gave no socket to take a name with
+  };
 
   explicit InstanceLock(const std::string& programName);
+  ~InstanceLock();
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
 
-  State LockState() const { return lock_.LockState(); }
-  bool PrevInstance() const { return lock_.KeptOutByOthers(); }
-  const FileLock& Lock() const { return lock_; }
+  State LockState() const { return state_; }
+  bool PrevInstance() const { return state_ == State::HeldByAnother; }
+  // The name this copy holds ("" unless Held).
+  const std::string& Name() const { return name_; }
+  // Why a lock that could not be had (Squatted, Unavailable) was not, and what
+  // to do, in Spanish, for a person.
+  std::string FaultText() const;
 
-  static std::string LockPath(const std::string& programName);
+  // The names the program's lock may take for this account, in the order
+  // they are tried.
+  static std::vector<std::string> Names(const std::string& programName);
 
  private:
-  FileLock lock_;
+  struct Squatter {
+    std::string name;
+    bool answered;  // whether it told its account
+    uid_t uid;
+  };
+  bool TakeName(const std::string& name);
+  bool AnotherCopyHoldsOneOf(const std::vector<std::string>& names) const;
+
+  State state_ = State::Unavailable;
+  std::string name_;
+  int socket_ = -1;
+  int systemError_ = 0;  // why the system gave no socket (errno)
+  std::vector<Squatter> squatters_;
+  std::thread answering_;
 };
 
 // The program's lock, taken for the rest of the process's life by the first
 // call; later calls give the same lock.
 const InstanceLock& ProgramInstanceLock(const std::string& programName);
 
-// Whether another running copy holds the program's lock (ProgramInstanceLock).
-// A lock file that cannot be opened lets the program run; one that is a link,
-// not a plain file or another account's is for the program to refuse (its
-// lock's Supplanted).
+// Whether another running copy of this account holds the program's lock
+// (ProgramInstanceLock). A lock that could not be had is for the program to
+// tell (its FaultText).
 bool AnotherInstanceRunning(const std::string& programName);
 
 }  // namespace win

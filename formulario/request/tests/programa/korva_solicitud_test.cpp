@@ -20,6 +20,12 @@ using testsupport::XvfbServer;
 
 class KorvaSolicitudTest : public PruebaSolicitud {
  protected:
+  // The korva started here takes its account's lock apart from other tests'.
+  void SetUp() override {
+    testsupport::OwnNetworkNamespace();
+    PruebaSolicitud::SetUp();
+  }
+
   // What korva runs with: the suite's Windows folder and a home, the offscreen
   // renderer on the private display, and what it is asked to do unattended.
   std::vector<std::string> Entorno(const std::string& pantalla, std::vector<std::string> tarea) {
