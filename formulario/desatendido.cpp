@@ -272,7 +272,7 @@ bool HayRecorridos() {
 }  // namespace
 
 bool PuedenEmpezarLosRecorridos() {
-  std::string sRechazo = HayRecorridos() ? desatendido::RechazoDeEspera() : "";
+  std::string sRechazo = HayRecorridos() ? desatendido::LeeEspera().sRechazo : "";
   if (!sRechazo.empty()) std::cerr << sRechazo << std::endl;
   return sRechazo.empty();
 }

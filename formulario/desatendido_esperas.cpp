@@ -26,15 +26,6 @@ constexpr int kEsperasPorRecorrido = 10;
 
 formsqt::QtHost* Anfitrion() { return dynamic_cast<formsqt::QtHost*>(forms::CurrentHost()); }
 
-// KORVA_ESPERA's seconds, or 0 when it holds no whole number from 1 to 86400
-// (digits alone: no sign, blank or fraction).
-long EsperaDada(const std::string& sValor) {
-  if (sValor.empty() || sValor.size() > 6 || sValor.find_first_not_of("0123456789") != std::string::npos)
-    return 0;
-  long nSegundos = std::stol(sValor);
-  return nSegundos >= 1 && nSegundos <= kEsperaMaxima ? nSegundos : 0;
-}
-
 std::string Segundos(int nSegundos) {
   return std::to_string(nSegundos) + (nSegundos == 1 ? " segundo" : " segundos");
 }
@@ -126,7 +117,7 @@ class Vigia {
   explicit Vigia(int nSegundos) : nSegundos_(nSegundos) {}
 
   static void Empieza() {
-    auto vigia = std::make_shared<Vigia>(SegundosDeEspera());
+    auto vigia = std::make_shared<Vigia>(LeeEspera().nSegundos);
     auto* reloj = new QTimer(qApp);
     QObject::connect(reloj, &QTimer::timeout, reloj, [vigia, reloj] {
       if (vigia->Mira()) reloj->stop();
@@ -161,7 +152,7 @@ class Vigia {
 // A window no step waits for would hold a road for ever: the roads end within
 // kEsperasPorRecorrido waits, whatever stands open, saying what stood in front.
 void LimitaRecorridos() {
-  int nSegundos = SegundosDeEspera() * kEsperasPorRecorrido;
+  int nSegundos = LeeEspera().nSegundos * kEsperasPorRecorrido;
   QTimer::singleShot(std::chrono::seconds(nSegundos), qApp, [nSegundos] {
     Abandona("El recorrido desatendido no terminó en " + Segundos(nSegundos) + "." + EnPrimerPlano());
   });
@@ -169,17 +160,15 @@ void LimitaRecorridos() {
 
 }  // namespace
 
-int SegundosDeEspera() {
+TiempoDeEspera LeeEspera() {
   const char* valor = std::getenv("KORVA_ESPERA");
-  long nSegundos = valor && *valor ? EsperaDada(valor) : 0;
-  return nSegundos ? static_cast<int>(nSegundos) : kEsperaPorOmision;
-}
-
-std::string RechazoDeEspera() {
-  const char* valor = std::getenv("KORVA_ESPERA");
-  if (!valor || !*valor || EsperaDada(valor)) return "";
-  return "La variable KORVA_ESPERA debe dar los segundos que el recorrido desatendido espera cada "
-         "ventana, un número entero de 1 a 86400, y da \"" + std::string(valor) + "\".";
+  if (!valor || !*valor) return {kEsperaPorOmision, ""};
+  std::string sValor = valor;
+  bool bDigitos = sValor.size() <= 6 && sValor.find_first_not_of("0123456789") == std::string::npos;
+  long nSegundos = bDigitos ? std::stol(sValor) : 0;
+  if (nSegundos >= 1 && nSegundos <= kEsperaMaxima) return {static_cast<int>(nSegundos), ""};
+  return {0, "La variable KORVA_ESPERA debe dar los segundos que el recorrido desatendido espera cada "
+             "ventana, un número entero de 1 a 86400, y da \"" + sValor + "\"."};
 }
 
 void Abandona(const std::string& sMotivo) {
@@ -191,7 +180,7 @@ bool HuboError() { return gbErrorInformado; }
 
 void Espera(const std::string& sVentana, std::function<forms::Form*()> buscada,
             std::function<void(forms::Form&)> paso) {
-  int nSegundos = SegundosDeEspera();
+  int nSegundos = LeeEspera().nSegundos;
   int nBuscada = RegistraBuscada(buscada);
   formsqt::Watch(
       [buscada] { return EstaArriba(buscada()); },

@@ -16,12 +16,16 @@ namespace korva::desatendido {
 // How often a road looks for the window its next step needs.
 constexpr int kMiradaMs = 50;
 
-// The seconds a road waits for each window: KORVA_ESPERA's, or a minute when
-// it is not set (or empty).
-int SegundosDeEspera();
-// Why KORVA_ESPERA cannot be taken, for standard error ("" when it can): a
-// value that is not a whole number of seconds from 1 to 86400.
-std::string RechazoDeEspera();
+// KORVA_ESPERA as the roads take it: the seconds a road waits for each window
+// (a minute when it is not set, or empty); or, for a value that is not a whole
+// number of seconds from 1 to 86400 (digits alone: no sign, blank or
+// fraction), no seconds and why it cannot be taken, for standard error, so
+// that no road begins with it.
+struct TiempoDeEspera {
+  int nSegundos;
+  std::string sRechazo;  // "" when it can be taken
+};
+TiempoDeEspera LeeEspera();
 
 // A road that cannot go on says why on standard error and ends the program with
 // 1, whatever windows and boxes are open, so that a check never waits for a

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "formulario/desatendido_esperas.h"
@@ -48,6 +49,23 @@ class ErrorCapturado {
   std::ostringstream texto_;
   std::streambuf* antes_;
 };
+
+// KORVA_ESPERA is read by one rule, for the roads' waits and for the check
+// before they begin: whole seconds from 1 to 86400, a minute without it, and
+// any other value refused, with no seconds to wait.
+TEST(DesatendidoTest, TheWaitIsWholeSecondsFromOneToADayAndAnyOtherValueIsRefused) {
+  const std::pair<std::optional<std::string>, int> casos[] = {
+      {std::nullopt, 60}, {"", 60},  {"1", 1},         {"86400", 86400}, {"000007", 7}, {"0", 0},
+      {"86401", 0},       {"+5", 0}, {"1234567", 0},   {" 5", 0},        {"5.0", 0},    {"abc", 0}};
+  for (const auto& [valor, nSegundos] : casos) {
+    testsupport::ScopedEnv espera("KORVA_ESPERA", valor);
+    desatendido::TiempoDeEspera leida = desatendido::LeeEspera();
+    EXPECT_EQ(leida.nSegundos, nSegundos) << valor.value_or("(sin la variable)");
+    EXPECT_EQ(leida.sRechazo, nSegundos ? "" : "La variable KORVA_ESPERA debe dar los segundos que el recorrido "
+                                               "desatendido espera cada ventana, un número entero de 1 a 86400, y "
+                                               "da \"" + *valor + "\".");
+  }
+}
 
 // With a wait of one second, the road's ten waits would end it only after ten
 // seconds: the window no step expects ends it after one, named by its caption
