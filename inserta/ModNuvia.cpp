@@ -32,9 +32,16 @@ ListadoArchivos& Listado() {
   return listado;
 }
 
+// TESCA.INI as this run read it, once (Main): every setting the run takes
+// comes from that reading, whose refusal Main tells.
+win::ProfileReading& Configuracion() {
+  static win::ProfileReading configuracion;
+  return configuracion;
+}
+
 std::string LeeOpcion(const std::string& sClave) {
   std::string buffer = vb::Space(kLargoBuffer);
-  long largo = win::GetPrivateProfileString("Options", sClave, "", buffer, kLargoBuffer, kArchivoConfiguracion);
+  long largo = win::GetPrivateProfileString("Options", sClave, "", buffer, kLargoBuffer, Configuracion());
   return vb::Left(buffer, largo);
 }
 
@@ -127,7 +134,8 @@ void Main() {
   gbPasoFallido = false;
   // Settings the system refused read as empty: the permission refused is told,
   // not a suite that was never installed.
-  std::string sNegado = win::ProfileReadRefusal(kArchivoConfiguracion);
+  Configuracion() = win::ProfileReading(kArchivoConfiguracion);
+  std::string sNegado = Configuracion().Refusal();
   if (!sNegado.empty()) TerminaSinInstalar(sNegado, forms::vbCritical + forms::vbOKOnly, "Mensaje");
   // The profile call hands back the value alone, without the terminating NUL the
   // system's call leaves in the buffer, so nothing is cut off: the folder keeps

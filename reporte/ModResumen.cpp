@@ -24,9 +24,9 @@ constexpr long kLargoBuffer = 255;
 constexpr int kErrArgumento = 5;
 constexpr const char* kReintente = "Intente nuevamente por favor.";
 
-std::string LeeOpcion(const std::string& sClave) {
+std::string LeeOpcion(const win::ProfileReading& tesca, const std::string& sClave) {
   std::string buffer = vb::Space(kLargoBuffer);
-  long largo = win::GetPrivateProfileString("Options", sClave, "", buffer, kLargoBuffer, kArchivoConfiguracion);
+  long largo = win::GetPrivateProfileString("Options", sClave, "", buffer, kLargoBuffer, tesca);
   return vb::Trim(vb::Left(buffer, largo));
 }
 
@@ -105,13 +105,14 @@ void Main() {
 }
 
 // Settings the system refused read as empty: the permission refused is told,
-// as an error of the run, not a database that is not found.
+// from the same reading, as an error of the run, not a database that is not
+// found.
 void LeeConfiguracionResumen() {
-  std::string sNegado = win::ProfileReadRefusal(kArchivoConfiguracion);
-  if (!sNegado.empty()) vb::Raise(70, sNegado);
-  gsDBPath = LeeOpcion("DBPath");
-  gsDBName = LeeOpcion("DBName");
-  gsSysUser = LeeOpcion("SysUser");
+  win::ProfileReading tesca(kArchivoConfiguracion);
+  if (!tesca.Refusal().empty()) vb::Raise(70, tesca.Refusal());
+  gsDBPath = LeeOpcion(tesca, "DBPath");
+  gsDBName = LeeOpcion(tesca, "DBName");
+  gsSysUser = LeeOpcion(tesca, "SysUser");
   gsRutaBase = gsDBPath + gsDBName;
   gsRutaRPT = gsDBPath + "RPT" + "\\";
   gsRutaTMP = gsDBPath + "TMP" + "\\";

@@ -81,16 +81,9 @@ bool CumpleRegla(const ItemRegional& item, const std::string& valor) {
   return false;
 }
 
-// A line saying that the system refused this account the settings file
-// `sArchivo`, naming it; "" when it did not.
-std::string ConPermisoNegado(const std::string& sArchivo) {
-  std::string sNegado = win::ProfileReadRefusal(sArchivo);
-  return sNegado.empty() ? "" : vb::vbLf + sNegado;
-}
-
-std::string LeeOpcion(const std::string& sClave) {
+std::string LeeOpcion(const win::ProfileReading& tesca, const std::string& sClave) {
   std::string buffer;
-  long n = win::GetPrivateProfileString("Options", sClave, "", buffer, 255, "TESCA.INI");
+  long n = win::GetPrivateProfileString("Options", sClave, "", buffer, 255, tesca);
   return vb::Trim(vb::Left(buffer, n));
 }
 
@@ -111,11 +104,12 @@ std::string Credencial(std::initializer_list<int> codigos) {
   return texto;
 }
 
-void AvisaErrorConexion(const vb::Error& error) {
+[[noreturn]] void TerminaSinConexion(const vb::Error& error) {
   std::string mensaje = error.Number() == kErrBaseBloqueada
                             ? std::to_string(error.Number()) + "- Base esta bloqueda"
                             : error.Description() + vb::vbLf + std::to_string(error.Number());
   forms::MsgBox(mensaje, forms::vbOKOnly, "Error de Conección");
+  vb::End(EXIT_FAILURE);
 }
 
 forms::Form* gVentanaPrincipal = nullptr;
@@ -189,10 +183,10 @@ bool VerificaConfiguracionRegional() {
   win::LCID locale = win::GetUserDefaultLCID();
   std::string mensaje;
   for (const ItemRegional& item : kItemsRegionales) {
-    std::string valor;
-    if (win::GetLocaleInfo(locale, item.tipo, valor, 100) == 0) {
-      forms::MsgBox("Error al leer la configuración del sistema" + ConPermisoNegado("win.ini"), forms::vbCritical,
-                    "Error");
+    std::string valor, sNegado;
+    if (win::GetLocaleInfo(locale, item.tipo, valor, 100, sNegado) == 0) {
+      forms::MsgBox("Error al leer la configuración del sistema" + (sNegado.empty() ? "" : vb::vbLf + sNegado),
+                    forms::vbCritical, "Error");
       return false;
     }
     if (!CumpleRegla(item, valor)) mensaje += std::string(item.linea) + vb::vbLf;
@@ -206,14 +200,19 @@ bool VerificaConfiguracionRegional() {
   return false;
 }
 
+// Settings the system refused read as empty: the permission refused is told,
+// from the same reading, before any of them is used, not a database that is
+// not found.
 void LeeConfiguracion() {
-  gsSysPath = LeeOpcion("SysPath");
+  win::ProfileReading tesca("TESCA.INI");
+  if (!tesca.Refusal().empty()) TerminaSinConexion(vb::Error(70, tesca.Refusal()));
+  gsSysPath = LeeOpcion(tesca, "SysPath");
   gsRutaRPT = gsSysPath + "RPT\\";
   CambiaCarpetaActual(gsSysPath);
-  gsRutaBase = LeeOpcion("DBPath");
-  gsRutaBase += LeeOpcion("DBName");
+  gsRutaBase = LeeOpcion(tesca, "DBPath");
+  gsRutaBase += LeeOpcion(tesca, "DBName");
   vb::App::SetHelpFile(gsSysPath + "0942" + "\\" + "Korva.hlp");
-  gsSysUser = LeeOpcion("SysUser");
+  gsSysUser = LeeOpcion(tesca, "SysUser");
   AbreBaseDatos();
 }
 
@@ -225,14 +224,10 @@ bool AbreBaseDatos() {
     engine.SetSystemDB(gsSysPath + "TESCA.MDW");
     engine.SetDefaultUser(usuario);
     engine.SetDefaultPassword(clave);
-    // Settings the system refused read as empty: the permission refused is
-    // told, not a database that is not found.
-    if (std::string sNegado = win::ProfileReadRefusal("TESCA.INI"); !sNegado.empty()) vb::Raise(70, sNegado);
     gDB = engine.Workspaces(0).OpenDatabase(gsRutaBase, false, false, "");
     vb::ShareSuite(gsRutaBase, {gsSysPath});
   } catch (const vb::Error& error) {
-    AvisaErrorConexion(error);
-    vb::End(EXIT_FAILURE);
+    TerminaSinConexion(error);
   }
   TomaBloqueos();
   AvisaArchivosNoCompartidos();

@@ -25,12 +25,14 @@ bool VerificaConfiguracionRegional();
 
 // Reads the suite's settings file TESCA.INI (section Options) into gsSysPath,
 // gsRutaRPT, gsRutaBase and gsSysUser, makes the install folder the current one,
-// names the help file and opens the database (AbreBaseDatos).
+// names the help file and opens the database (AbreBaseDatos). A settings file
+// the system refused this account is reported as the connection's failure
+// ("Error de Conección", the refusal naming the file) and ends the program
+// before any setting is used.
 void LeeConfiguracion();
 
 // Opens gsRutaBase as gDB, the program's one connection. A database that cannot
-// be opened, or a settings file the system refused this account, is reported
-// ("Error de Conección") and ends the program. What the program makes in the
+// be opened is reported ("Error de Conección") and ends the program. What the program makes in the
 // install folder or the database's is then made for every account of the
 // suite (vb::ShareSuite). The
 // program then holds its share of the suite's lock (a lock file beside the

@@ -15,6 +15,12 @@ struct Text {
   const char* withDetail;
 };
 
+// A refused file in the words every layer tells it with, "|" for its name.
+const std::string& RefusedFile() {
+  static const std::string text = vb::PermissionDeniedText("|");
+  return text;
+}
+
 const std::map<int, Text>& Texts() {
   static const std::map<int, Text> texts = {
       {kErrReserved, {"Error reservado del motor de base de datos.",
@@ -34,10 +40,7 @@ const std::map<int, Text>& Texts() {
       {kErrDiskFull, {"No hay espacio suficiente en el disco.", nullptr}},
       {kErrReadOnly,
        {"No se puede actualizar. La base de datos o el objeto es de sólo lectura.", nullptr}},
-      {kErrNoPermission,
-       {"Permiso denegado: esta cuenta no puede abrir el archivo.",
-        "Permiso denegado: esta cuenta no puede abrir el archivo '|'. Pida al administrador que le dé "
-        "acceso a ese archivo y a su carpeta."}},
+      {kErrNoPermission, {"Permiso denegado: esta cuenta no puede abrir el archivo.", RefusedFile().c_str()}},
       {kErrCommitWithoutBegin,
        {"Se intentó confirmar o deshacer una transacción sin haberla iniciado.", nullptr}},
       {kErrInvalidPath, {"La ruta de acceso no es válida.", "'|' no es una ruta de acceso válida."}},

@@ -74,6 +74,11 @@ std::string ErrorText(int number) {
 
 void SetErrorText(int number, std::string text) { Texts()[number] = std::move(text); }
 
+std::string PermissionDeniedText(const std::string& path) {
+  return "Permiso denegado: esta cuenta no puede abrir el archivo '" + path +
+         "'. Pida al administrador que le dé acceso a ese archivo y a su carpeta.";
+}
+
 void SetEndBehaviour(EndBehaviour behaviour) {
   std::lock_guard lock(State().mutex);
   State().behaviour = behaviour;

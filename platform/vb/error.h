@@ -33,6 +33,11 @@ inline constexpr int kErrOutOfMemory = 7;
 std::string ErrorText(int number);
 void SetErrorText(int number, std::string text);
 
+// A file the system refuses this account (or the way to it), for a person:
+// the permission refused, naming the file, and what to ask for. Every layer
+// that tells such a refusal tells it in these words.
+std::string PermissionDeniedText(const std::string& path);
+
 // End ends the program: the clean-up hooks run (newest first), every open file is
 // closed and the process exits. Tests ask for ProgramEnded to be thrown instead so
 // that fatal roads can be asserted.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/vb/error.h"
 #include "platform/win/path_resolution.h"
 #include "platform/win/profile_file.h"
 #include "platform/win/text_helpers.h"
@@ -48,19 +49,31 @@ std::string ProfilePath(const std::string& fileName) {
   return detail::ResolvePath(fileName);
 }
 
+ProfileReading::ProfileReading(const std::string& fileName)
+    : path_(ProfilePath(fileName)), file_(detail::ProfileFile::Load(path_)) {}
+
+std::string ProfileReading::Refusal() const {
+  return file_.FileState() == detail::ProfileFile::State::Refused ? vb::PermissionDeniedText(path_) : "";
+}
+
+long GetPrivateProfileString(const std::string& section, const std::string& key,
+                             const std::string& defaultValue, std::string& buffer, long size,
+                             const ProfileReading& file) {
+  std::optional<std::string> value = file.File().Value(section, key);
+  buffer = detail::LeftChars(value ? *value : detail::TrimTrailingBlanks(defaultValue), size - 1);
+  return detail::CharCount(buffer);
+}
+
 long GetPrivateProfileString(const std::string& section, const std::string& key,
                              const std::string& defaultValue, std::string& buffer, long size,
                              const std::string& fileName) {
-  std::string value = GetPrivateProfileString(section, key, defaultValue, fileName);
-  buffer = detail::LeftChars(value, size - 1);
-  return detail::CharCount(buffer);
+  return GetPrivateProfileString(section, key, defaultValue, buffer, size, ProfileReading(fileName));
 }
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue,
                                     const std::string& fileName) {
-  detail::ProfileFile file = detail::ProfileFile::Load(ProfilePath(fileName));
-  std::optional<std::string> value = file.Value(section, key);
+  std::optional<std::string> value = ProfileReading(fileName).File().Value(section, key);
   return value ? *value : detail::TrimTrailingBlanks(defaultValue);
 }
 
@@ -72,13 +85,6 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
   if (file.NotRead()) return false;
   file.SetValue(section, key, value);
   return detail::SaveFile(path, file.Bytes());
-}
-
-std::string ProfileReadRefusal(const std::string& fileName) {
-  std::string path = ProfilePath(fileName);
-  if (detail::ProfileFile::Load(path).FileState() != detail::ProfileFile::State::Refused) return "";
-  return "Permiso denegado: esta cuenta no puede leer el archivo '" + path +
-         "'. Pida al administrador que le dé acceso a ese archivo y a su carpeta.";
 }
 
 long GetProfileString(const std::string& section, const std::string& key,

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/win/profile_file.h"
+
 namespace win {
 
 // Profile (INI) files as the programs read and write their settings. A file named
@@ -35,11 +37,30 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& fileName);
 
-// Where the system refuses this account the profile file of that name (or the
-// way to it), what a person is told, naming it: the values read as empty, as
-// from a missing file, and only this says why. "" for a file that can be
-// read, or that is missing.
-std::string ProfileReadRefusal(const std::string& fileName);
+// A profile file read once, for a program that takes its settings from it:
+// what the file held and, where the system refused this account the file (or
+// the way to it), what a person is told, naming it. A refused file reads as
+// empty, as a missing one does; the program asks the refusal of the reading
+// its values come from, where it reads them and before it uses any.
+class ProfileReading {
+ public:
+  ProfileReading() = default;  // nothing read: every value is missing
+  explicit ProfileReading(const std::string& fileName);
+
+  // vb::PermissionDeniedText for a file the system refused; "" for one read,
+  // or missing.
+  std::string Refusal() const;
+  const detail::ProfileFile& File() const { return file_; }
+
+ private:
+  std::string path_;
+  detail::ProfileFile file_;
+};
+
+// GetPrivateProfileString on a file already read.
+long GetPrivateProfileString(const std::string& section, const std::string& key,
+                             const std::string& defaultValue, std::string& buffer, long size,
+                             const ProfileReading& file);
 
 // GetProfileString / WriteProfileString: the same on the user's WIN.INI.
 long GetProfileString(const std::string& section, const std::string& key,

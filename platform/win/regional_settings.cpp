@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/win/profile.h"
-#include "platform/win/profile_file.h"
 #include "platform/win/text_helpers.h"
 
 namespace win {
@@ -43,12 +42,19 @@ const RegionalItem* FindItem(LCTYPE type) {
 
 LCID GetUserDefaultLCID() { return kSpanishPeru; }
 
-long GetLocaleInfo(LCID, LCTYPE type, std::string& buffer, long size) {
+long GetLocaleInfo(LCID locale, LCTYPE type, std::string& buffer, long size) {
+  std::string refusal;
+  return GetLocaleInfo(locale, type, buffer, size, refusal);
+}
+
+long GetLocaleInfo(LCID, LCTYPE type, std::string& buffer, long size, std::string& refusal) {
   const RegionalItem* item = FindItem(type);
+  refusal.clear();
   if (!item || size < 0) return 0;
-  detail::ProfileFile winIni = detail::ProfileFile::Load(ProfilePath("win.ini"));
-  if (winIni.NotRead()) return 0;
-  std::string value = winIni.Value("intl", item->key).value_or(item->preparedValue);
+  ProfileReading winIni("win.ini");
+  refusal = winIni.Refusal();
+  if (winIni.File().NotRead()) return 0;
+  std::string value = winIni.File().Value("intl", item->key).value_or(item->preparedValue);
   long needed = detail::CharCount(value) + 1;
   if (size == 0) return needed;
   if (needed > size) return 0;

@@ -37,5 +37,8 @@ LCID GetUserDefaultLCID();
 // only asks for that count. It returns 0 (failure) for an item it does not
 // know, a buffer too small, or a WIN.INI that exists but cannot be read.
 long GetLocaleInfo(LCID locale, LCTYPE type, std::string& buffer, long size);
+// The same, with `refusal` telling, from the same reading, a WIN.INI the
+// system refused this account (ProfileReading::Refusal); "" otherwise.
+long GetLocaleInfo(LCID locale, LCTYPE type, std::string& buffer, long size, std::string& refusal);
 
 }  // namespace win

@@ -107,7 +107,7 @@ TEST_F(TarvelTest, TheGroupsSecondAccountSummarisesTheSameDeclarationAndAnOutsid
   EXPECT_EQ(Consulta("SELECT count(*) FROM PARAM WHERE Numero = '999'"), (Filas{{"0"}}));
   EXPECT_EQ(Consulta("SELECT Archivo FROM SPOOL ORDER BY Archivo"), (Filas{{"00000001.PRN"}, {"00000002.PRN"}}));
   std::vector<forms::MessageBoxCall> aviso = {
-      {"Error tecnico:  70\nPermiso denegado: esta cuenta no puede leer el archivo '" + suite_.settingsPath +
+      {"Error tecnico:  70\nPermiso denegado: esta cuenta no puede abrir el archivo '" + suite_.settingsPath +
            "'. Pida al administrador que le dé acceso a ese archivo y a su carpeta.\nIntente nuevamente por favor.",
        forms::vbCritical, "Mensaje"}};
   EXPECT_EQ(testsupport::RunInChild([&] {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "formulario/core/tests/entorno_prueba.h"
+#include "platform/testsupport/child_process.h"
 #include "platform/vb/strings.h"
 #include "platform/win/file_lock.h"
 #include "platform/win/profile.h"
@@ -123,6 +124,32 @@ TEST_F(ModGen00Test, MissingSettingsFileEndsTheProgramWithTheConnectionMessage) 
   EXPECT_EQ(gsRutaBase, "");
   ASSERT_EQ(driver_.MessageBoxes().size(), 1u);
   EXPECT_EQ(driver_.MessageBoxes()[0].title, "Error de Conección");
+}
+
+// A settings file the system refuses this account is told as the
+// connection's failure, naming it, before any of its values (read as empty)
+// is used: the install folder and the help file stay as they were.
+TEST_F(ModGen00Test, RefusedSettingsFileIsToldBeforeAnySettingIsUsed) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  gDB->Close();
+  std::string ayuda = vb::App::HelpFile();
+  testsupport::Account ajena{4303, 4303, {}};
+  std::vector<MessageBoxCall> negado = {
+      {"Permiso denegado: esta cuenta no puede abrir el archivo '" + suite_.settingsPath +
+           "'. Pida al administrador que le dé acceso a ese archivo y a su carpeta.\n70",
+       forms::vbOKOnly, "Error de Conección"}};
+  EXPECT_EQ(testsupport::RunInChild([&] {
+              driver_.Answer(forms::vbOK);
+              bool bTermino = false;
+              try {
+                LeeConfiguracion();
+              } catch (const vb::ProgramEnded&) {
+                bTermino = true;
+              }
+              return bTermino && driver_.MessageBoxes() == negado && gsSysPath == suite_.installFolder &&
+                     vb::App::HelpFile() == ayuda;
+            }, &ajena),
+            1);
 }
 
 TEST_F(ModGen00Test, LockedDatabaseIsReportedByNumber) {

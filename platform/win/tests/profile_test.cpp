@@ -11,6 +11,7 @@
 #include "platform/testsupport/file_size_limit.h"
 #include "platform/testsupport/scoped_env.h"
 #include "platform/testsupport/temp_folder.h"
+#include "platform/win/regional_settings.h"
 
 namespace win {
 namespace {
@@ -271,6 +272,30 @@ TEST_F(ProfileTest, SettingsFileInASharedFolderKeepsItsOwnersAndFollowsNoOtherAc
   ASSERT_EQ(lchown(path.c_str(), 4444, 4343), 0);
   EXPECT_FALSE(WritePrivateProfileString("Options", "C", "3", "TESCA.INI"));
   EXPECT_EQ(ReadBytes(folder_ / "shadow"), "root:x\n");
+}
+
+// A settings file the system refuses this account reads as empty, as a
+// missing one does, and the reading its values come from says why, naming it;
+// so does the regional items' reading of WIN.INI, whose item then fails.
+TEST_F(ProfileTest, ARefusedFileReadsAsEmptyAndTheSameReadingSaysWhy) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  WriteBytes(folder_ / "TESCA.INI", "[Options]\r\nSysPath=C:\\ZEP\\\r\n");
+  WriteBytes(folder_ / "win.ini", "[intl]\r\nsDate=/\r\n");
+  auto refused = [&](const char* name) {
+    return "Permiso denegado: esta cuenta no puede abrir el archivo '" + (folder_ / name) +
+           "'. Pida al administrador que le dé acceso a ese archivo y a su carpeta.";
+  };
+  testsupport::Account outsider{4242, 4242, {}};
+  EXPECT_EQ(testsupport::RunInChild([&] {
+              ProfileReading tesca("TESCA.INI");
+              std::string sysPath, sDate, winIniRefusal;
+              return GetPrivateProfileString("Options", "SysPath", "<none>", sysPath, 255, tesca) == 6 &&
+                     tesca.Refusal() == refused("TESCA.INI") &&
+                     GetLocaleInfo(GetUserDefaultLCID(), LOCALE_SDATE, sDate, 10, winIniRefusal) == 0 &&
+                     winIniRefusal == refused("win.ini");
+            }, &outsider),
+            1);
+  EXPECT_EQ(ProfileReading("TESCA.INI").Refusal(), "");
 }
 
 TEST_F(ProfileTest, ProfileStringsUseWinIniInTheWindowsFolder) {
