@@ -9,6 +9,7 @@
 #include "platform/forms/input.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/scope_exit.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 
@@ -147,9 +148,25 @@ void Form::Show(int modal) {
   if (!IsLoaded()) return;
   if (modal == vbModal && props_->visible) detail::Fail(400);
   modal_ = modal == vbModal;
+  if (!modal_) return Appear();
+  try {
+    Appear();
+    RunModalLoop();
+  } catch (const vb::Error&) {
+    modal_ = false;
+    GoAfterError();
+    throw;
+  }
+}
+
+// Shown and active, with the focus on its first control unless one holds it.
+void Form::Appear() {
   BecomeVisible();
   detail::App().Activate(this);
   if (IsLoaded() && Visible() && !active_) FocusFirstControl();
+}
+
+void Form::RunModalLoop() {
   if (!modal_ || !IsLoaded() || !Visible()) return;
   auto& app = detail::App();
   app.modal.push_back(this);
@@ -160,6 +177,23 @@ void Form::Show(int modal) {
     modal_ = false;
   });
   detail::RequireHost().RunModal(*this);
+}
+
+// A run-time error that leaves a modal form's Show leaves no window on the
+// screen that nothing runs any more, in front of the windows and taking no
+// input: the form unloads, as when the program's code unloads it, and one that
+// refuses to or fails to is hidden. The error that left the loop is the one the
+// code that showed the form hears of; another raised on the way is dropped, but
+// End still ends the program.
+void Form::GoAfterError() {
+  try {
+    if (forms::Unload(*this, vbFormCode)) return;
+  } catch (const vb::Error&) {
+  }
+  try {
+    Hide();
+  } catch (const vb::Error&) {
+  }
 }
 
 // The first display after a load raises Resize, between Load and Activate.

@@ -72,7 +72,8 @@ class Form {
   void SetMaxButton(bool button);
 
   // Loads the form if needed and shows it; vbModal returns when it is hidden or
-  // unloaded. Showing modally a form already shown raises error 400.
+  // unloaded, or raises the run-time error that left it, the form unloaded (or,
+  // refusing, hidden). Showing modally a form already shown raises error 400.
   void Show(int modal = vbModeless);
   void Hide();
   void Refresh();
@@ -148,6 +149,9 @@ class Form {
   void RemoveArray(detail::ArrayBase* array);
   void Changed(FormProperty property);
   void SetGeometry(int left, int top, int width, int height);
+  void Appear();
+  void RunModalLoop();
+  void GoAfterError();
   void BecomeVisible();
   void FocusFirstControl();
   void Close();

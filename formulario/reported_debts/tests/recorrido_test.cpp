@@ -90,5 +90,28 @@ TEST_F(RecorridoTest, AnswersOneDebtOfEachCategoryThroughTheRequestFormsWindows)
   });
 }
 
+// A run-time error raised in an event of the request form, of the reported-debt
+// window or of its supporting-data dialog takes each window it leaves off the
+// screen on its way to the chooser, which tells it and takes input again (its
+// "&Salir" closes it); the working tables are left empty.
+TEST_F(RecorridoTest, AnErrorInTheRequestFormsWindowsEndsInTheChooserAnswering) {
+  ImportaLineas({Linea("01", "V-1", Con("010101", "200905"))});
+  auto falla = [this](forms::CommandButton& boton) {
+    boton.Click = [] { vb::Raise(5); };
+    driver_.Click(boton);
+  };
+  const std::function<void()> caminos[] = {
+      [&] { Abre(kRucAndina, [&](Frm942& frm) { falla(frm.CmdValidar); }); },
+      [&] { Sustento("V-1", 1, {}, {}, [&](frmCondeuDet& det) { falla(det.cmdOpcion(0)); }); },
+      [&] { Sustento("V-1", 1, [&](frmSustento& s) { falla(s.cmdAccion(0)); }); },
+  };
+  for (const auto& camino : caminos) {
+    driver_.Expect({vb::ErrorText(5) + "\n5", forms::vbCritical, "Error"});
+    camino();
+    EXPECT_EQ(forms::Forms(), std::vector<forms::Form*>{&Principal()});
+    EXPECT_EQ(Cuenta("TMP_F0942DEUDAS"), 0);
+  }
+}
+
 }  // namespace
 }  // namespace korva::prueba

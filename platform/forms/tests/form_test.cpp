@@ -218,6 +218,29 @@ TEST_F(Forms, HidingAModalFormEndsItsLoopAndLeavesItLoaded) {
   EXPECT_FALSE(Instance<FrmChild>().Visible());
 }
 
+// A run-time error that leaves a modal form's Show, from its loop or from its
+// Activate, takes the form off the screen: it unloads, or is hidden when it
+// refuses to unload or fails to; the error that left it is the one that goes on.
+TEST_F(Forms, AnErrorLeavingAModalFormTakesItOffTheScreen) {
+  struct Case {
+    bool inActivate, refuses, unloadRaises, staysLoaded;
+  };
+  const Case cases[] = {{true, false, false, false}, {false, true, false, true}, {false, false, true, true}};
+  for (const Case& c : cases) {
+    FrmOwner owner;
+    owner.Show();
+    FrmChild child;
+    (c.inActivate ? child.Activate : child.cmdSalir.Click) = [] { vb::Raise(380); };
+    child.refuseQuery = c.refuses;
+    if (c.unloadRaises) child.Unload = [](int&) { vb::Raise(5); };
+    driver.OnModal<FrmChild>([this](FrmChild& shown) { driver.Click(shown.cmdSalir); });
+    EXPECT_EQ(ErrorOf([&] { child.Show(vbModal); }), 380);
+    EXPECT_EQ(child.IsLoaded(), c.staysLoaded);
+    EXPECT_FALSE(child.Visible());
+    EXPECT_EQ(Screen.ActiveForm(), &owner);
+  }
+}
+
 TEST_F(Forms, ShowingModallyAFormAlreadyShownRaises400) {
   Instance<FrmChild>().Show();
   EXPECT_EQ(ErrorOf([&] { Instance<FrmChild>().Show(vbModal); }), 400);
