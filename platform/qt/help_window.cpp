@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 #include <cctype>
 #include <filesystem>
 
@@ -87,6 +88,15 @@ void HelpWindow::Show(const forms::HelpRequest& request) {
   browser_->show();
   browser_->raise();
   browser_->activateWindow();
+}
+
+// A modal window blocks every window but those it stands for: the help window
+// is made one of them, its transient child.
+void HelpWindow::KeepBeside(QWidget* modal) {
+  browser_->winId();
+  QWindow* window = browser_->windowHandle();
+  QWindow* owner = modal ? modal->windowHandle() : nullptr;
+  if (window->transientParent() != owner) window->setTransientParent(owner);
 }
 
 }  // namespace formsqt

@@ -5,6 +5,7 @@
 #include "platform/forms/host.h"
 
 class QTextBrowser;
+class QWidget;
 
 namespace formsqt {
 
@@ -25,6 +26,11 @@ class HelpWindow {
   ~HelpWindow();
 
   void Show(const forms::HelpRequest& request);
+  // Keeps the window answering beside `modal`, the modal window in front
+  // (nullptr for none), which would otherwise take its input away: the help is
+  // read beside the window that called it, as the system's help, a program of
+  // its own, is.
+  void KeepBeside(QWidget* modal);
   QTextBrowser& Browser() { return *browser_; }
 
  private:

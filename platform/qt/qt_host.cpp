@@ -306,7 +306,10 @@ void QtHost::EndModal(const forms::Form& form) {
   }
 }
 
-void QtHost::ShowHelp(const forms::HelpRequest& request) { Help().Show(request); }
+void QtHost::ShowHelp(const forms::HelpRequest& request) {
+  Help().KeepBeside(QApplication::activeModalWidget());
+  Help().Show(request);
+}
 
 void QtHost::DoEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -347,7 +350,10 @@ void QtHost::ControlRemoved(forms::Control& control) {
 
 void QtHost::Changed(forms::Form& form, forms::FormProperty property) {
   if (FormWindow* window = WindowOf(form)) window->Changed(property);
-  if (property == forms::FormProperty::Visible && !form.Visible()) EndModal(form);
+  if (property != forms::FormProperty::Visible) return;
+  if (!form.Visible()) EndModal(form);
+  // The help window stays usable whichever modal window comes or goes.
+  if (help_) help_->KeepBeside(QApplication::activeModalWidget());
 }
 
 void QtHost::Changed(forms::Control& control, forms::ControlProperty property) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTreeView>
 #include <algorithm>
@@ -152,6 +153,28 @@ TEST_F(QtDialogs, EscClosesTheHelpWindow) {
   EXPECT_TRUE(browser.isVisible());
   QTest::keyClick(&browser, Qt::Key_Escape);
   EXPECT_FALSE(browser.isVisible());
+}
+
+// The modal form keeps the other windows from the person, not the help.
+TEST_F(QtDialogs, TheHelpAModalFormOpensScrollsAndClosesWhileTheFormStaysModal) {
+  std::string page;
+  for (int n = 0; n < 200; ++n) page += "<p>Tema " + std::to_string(n) + "</p>";
+  std::ofstream(folder / "larga.html") << page;
+  vb::App::SetHelpFile(folder / "larga.hlp");
+  QTextBrowser& browser = host->Help().Browser();
+  std::vector<bool> seen;
+  WhenTheDialogsBoxTakesKeys([&](sample::DialogForm& dialog) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTest::keyClick(browser.windowHandle(), Qt::Key_PageDown);
+    seen.push_back(browser.verticalScrollBar()->value() > 0);
+    QTest::keyClick(browser.windowHandle(), Qt::Key_Escape);
+    seen.push_back(browser.isVisible());
+    seen.push_back(QApplication::activeModalWidget() == host->TopLevelOf(dialog));
+    QTest::mouseClick(host->WidgetOf(dialog.cmdCancelar), Qt::LeftButton);
+  });
+  form->cmdDialogo.SetValue(true);
+  vb::App::SetHelpFile("");
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(QtDialogs, AHelpFileFoundNowhereIsNamedWithThePlatformsSeparator) {
