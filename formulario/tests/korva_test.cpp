@@ -176,14 +176,20 @@ class KorvaTest : public testsupport::XDisplayTest {
 const std::string kSinImpresora =
     "No hay una impresora instalada. El reporte se guardó en el archivo:\n";
 
+// Its windows on the display, in a session without XDG_RUNTIME_DIR, it says
+// nothing on standard output or error.
 TEST_F(KorvaTest, BesideTheHostWindowKorvaShowsTheMainWindowAndListsTheDeclarations) {
   MuestraAnfitrion();
   host::Suite suite = CreaSuite();
   fs::path captura = carpeta_ / "captura";
   fs::create_directories(captura);
 
-  ChildProcess korva({KORVA_PATH}, Entorno(suite, captura));
+  std::vector<std::string> entorno = Entorno(suite, captura);
+  std::erase(entorno, "QT_QPA_PLATFORM=offscreen");
+  entorno.push_back("QT_QPA_PLATFORM=xcb");
+  ChildProcess korva({"sh", "-c", "unset XDG_RUNTIME_DIR; exec \"$0\" 2>&1", KORVA_PATH}, entorno);
   ASSERT_EQ(korva.Wait(std::chrono::seconds(120)), 0);
+  EXPECT_EQ(korva.ReadLine(std::chrono::milliseconds(100)), "");
 
   EXPECT_EQ(ReadBytes(captura / "FrmContAbrir.txt"),
             "20456712348|COMERCIAL ANDINA DEL SUR S.A.C.|032010\n"

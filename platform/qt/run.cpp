@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QTranslator>
+#include <QtGlobal>
 #include <QWidget>
 #include <map>
 #include <string_view>
@@ -54,6 +55,18 @@ void UseSpanishLocale() {
   if (QLocale::system().language() != QLocale::Spanish) QLocale::setDefault(QLocale(QLocale::Spanish));
 }
 
+QtMessageHandler qtMessages = nullptr;
+
+// Without XDG_RUNTIME_DIR, Qt takes a runtime folder of its own in the
+// temporary folder as the application starts and says so on standard error,
+// in English. The programs keep nothing in that folder, and their standard
+// error, which scripts read, stays in their own words: that one warning is left
+// unsaid. Every other message goes where Qt sends it.
+void WithoutTheRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) return;
+  qtMessages(type, context, message);
+}
+
 }  // namespace
 
 QApplication& Application() {
@@ -61,6 +74,7 @@ QApplication& Application() {
   static int argc = 1;
   static char name[] = "form0942";
   static char* argv[] = {name, nullptr};
+  if (!qtMessages) qtMessages = qInstallMessageHandler(WithoutTheRuntimeFolderWarning);
   // Kept to the end of the process: destroying it among the other static
   // objects at exit can find Qt's own already gone.
   static QApplication* application = new QApplication(argc, argv);
