@@ -18,8 +18,11 @@
 // closes it, answering No when it asks whether to store the changed form.
 //
 // KORVA_RECORRIDO may name a folder holding a debt file generated today
-// ("0942" + RUC + entity code + ".zip"): the program then walks the main road as
-// a person would. It imports the file for its declarant and entity; opens
+// ("0942" + RUC + entity code + ".zip") that the suite has not imported (on a
+// suite that has, the import is refused as already imported, the road goes on
+// over the declaration stored before and ends with exit status 1, below):
+// the program then walks the main road as a person would. It imports the file
+// for its declarant and entity; opens
 // the declaration from the chooser with "&Actualizar"; types the telephone
 // 4567890 and today's date; accepts every debt of tabs 1 and 2 ("Acoger todas");
 // validates the payment mode left empty; types on tab 4 the payment form 0 and
