@@ -37,6 +37,9 @@ constexpr int kColSemana = 6;
 constexpr int kColPeriodo = 7;
 constexpr int kColCorrel = 8;
 
+constexpr int kAnchoNombre = 3375;
+constexpr int kAnchoCorrelativo = 1095;
+
 // A preview is registered under document type 6 whatever the declaration's.
 constexpr int kTipDocPreliminar = 6;
 
@@ -52,12 +55,12 @@ constexpr std::array<Columna, 9> kColumnas = {{
     {"tip_doc_d", "tip_doc_d", 0},
     {"tipo_doc", "Tipo docum.", 1095},
     {"Doc_id_d", "R.U.C.", 1335},
-    {"Nombre", "Razón social", 3375},
+    {"Nombre", "Razón social", kAnchoNombre},
     {"Formulario", "Formulario", 975},
     {"Entidad", "Entidad", 1215},
     {"semana", "semana", 0},
     {"periodo", "Periodo", 855},
-    {"correl", "Correlativo", 1095},
+    {"correl", "Correlativo", kAnchoCorrelativo},
 }};
 
 constexpr std::array<const char*, 3> kOpciones = {"Declaración", "Anexos",
@@ -196,7 +199,10 @@ void frmImprimir::ConectaEventos() {
 
 void frmImprimir::Form_Load() {
   SetCaption("Imprimir ");
+  // The sent list's correlative takes its room from the name, so that every
+  // column shows without scrolling sideways.
   grdImprimir.Columns(kColCorrel).SetVisible(Enviadas());
+  grdImprimir.Columns(kColNombre).SetWidth(Enviadas() ? kAnchoNombre - kAnchoCorrelativo : kAnchoNombre);
   CentraFormulario(*this);
   try {
     Carga_Grilla();

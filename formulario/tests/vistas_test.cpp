@@ -57,7 +57,8 @@ class VistasTest : public PruebaVentanas {
 
   // Every column of a chooser's grid that shows holds its heading and the text
   // of each of its rows, but for the name's, which keeps its width, each cell's
-  // tip the whole name; the entity and the period stay in view beside it.
+  // tip the whole name; every column, the entity and the period beside the name
+  // among them, stays in view without scrolling sideways.
   template <class T>
   void EsperaColumnasEnteras(forms::DataGrid T::*columnas = &T::grdContrib) {
     T& selector = forms::Instance<T>();
@@ -72,11 +73,9 @@ class VistasTest : public PruebaVentanas {
     for (int col = 0; col < filas.columnCount(); ++col) {
       if (tabla->isColumnHidden(col)) continue;
       std::string titulo = filas.headerData(col, Qt::Horizontal).toString().toStdString();
-      if (titulo == "Entidad" || titulo == "Periodo") {
-        ++nEnVista;
-        EXPECT_LE(tabla->columnViewportPosition(col) + tabla->columnWidth(col), tabla->viewport()->width())
-            << selector.Name() << " " << titulo;
-      }
+      if (titulo == "Entidad" || titulo == "Periodo") ++nEnVista;
+      EXPECT_LE(tabla->columnViewportPosition(col) + tabla->columnWidth(col), tabla->viewport()->width())
+          << selector.Name() << " " << titulo;
       if (grilla.Columns(col).KeepsWidth()) {
         for (int fila = 0; fila < filas.rowCount(); ++fila)
           EXPECT_EQ(filas.data(filas.index(fila, col), Qt::ToolTipRole).toString(),
@@ -208,7 +207,10 @@ TEST_F(VistasTest, TheChoosersShowEveryColumnWholeAndEntityAndPeriodBesideALongN
   giModo = 1;
   EsperaColumnasEnteras<FrmContAbrir>();
   EsperaColumnasEnteras<FrmContAbrirE>();
-  EsperaColumnasEnteras<frmImprimir>(&frmImprimir::grdImprimir);
+  for (int enviadas : {0, -1}) {
+    giEnviadas = enviadas;
+    EsperaColumnasEnteras<frmImprimir>(&frmImprimir::grdImprimir);
+  }
 }
 
 // Each label holds its caption on one line, below the line of the frame it sits

@@ -49,6 +49,9 @@ constexpr int kColPeriodo = 8;
 constexpr int kColFechaVenc = 9;
 constexpr int kColCorrel = 10;
 
+constexpr int kAnchoNombre = 3375;
+constexpr int kAnchoCorrelativo = 1095;
+
 struct Columna {
   const char* campo;
   const char* titulo;
@@ -61,7 +64,7 @@ constexpr std::array<Columna, 10> kColumnasComunes = {{
     {"tip_doc_d", "tip_doc_d", 0},
     {"des_doc_d", "Tipo docum.", 1095},
     {"doc_id_d", "R.U.C.", 1335},
-    {"nombre", "Razón Social", 3375},
+    {"nombre", "Razón Social", kAnchoNombre},
     {"formulario", "Formulario", 0},
     {"estado", "Estado", 0},
     {"Entidad", "Entidad", 1215},
@@ -110,7 +113,7 @@ void SelectorDeclaraciones::DisenaGrilla() {
   for (const Columna& columna : kColumnasComunes)
     grdContrib.AddColumn(columna.campo, columna.titulo).SetWidth(columna.ancho);
   if (Enviadas()) {
-    grdContrib.AddColumn("correl", "Correlativo").SetWidth(1095);
+    grdContrib.AddColumn("correl", "Correlativo").SetWidth(kAnchoCorrelativo);
     grdContrib.AddColumn("efectivo", "fec_venc_renta").SetWidth(0);
   } else {
     grdContrib.AddColumn("efectivo", "fec_venc_renta").SetWidth(0);
@@ -118,8 +121,11 @@ void SelectorDeclaraciones::DisenaGrilla() {
   for (int i = 0; i < grdContrib.ColumnCount(); ++i)
     if (grdContrib.Columns(i).Width() == 0) grdContrib.Columns(i).SetVisible(false);
   // However long a name, the entity and period that tell a declarant's
-  // declarations apart stay in view; the whole name is the cell's tip.
+  // declarations apart stay in view; the whole name is the cell's tip. The sent
+  // list's correlative takes its room from the name, so that its heading too
+  // shows whole without scrolling sideways.
   grdContrib.Columns(kColNombre).SetKeepsWidth(true);
+  if (Enviadas()) grdContrib.Columns(kColNombre).SetWidth(kAnchoNombre - kAnchoCorrelativo);
   grdContrib.SetTabIndex(0);
 }
 
