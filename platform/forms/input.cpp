@@ -453,8 +453,10 @@ bool ContextPaste(TextBox& box) {
   return true;
 }
 
+bool OffersPaste(const TextBox& box) { return !box.Locked() && !Clipboard.GetText().empty(); }
+
 bool PasteFromMenu(TextBox& box) {
-  if (!CanReach(box) || box.Locked()) return false;
+  if (!CanReach(box) || !OffersPaste(box)) return false;
   detail::Input::Paste(box);
   return true;
 }

@@ -89,9 +89,13 @@ bool ReplaceText(TextBox& box, const std::string& text);
 // The right button's menu: MouseDown and MouseUp with the right button, then
 // PasteFromMenu.
 bool ContextPaste(TextBox& box);
+// Whether the right button's menu offers "Pegar" enabled: as an edit box's, only
+// on a box that is not locked while the clipboard holds text (asked once
+// MouseDown has run, since a box may empty the clipboard there to refuse it).
+bool OffersPaste(const TextBox& box);
 // "Pegar" chosen in the right button's menu, whose MouseDown and MouseUp have
-// run: the clipboard's text pasted at the selection. A locked box offers no
-// paste.
+// run: the clipboard's text pasted at the selection. A menu that does not
+// offer it pastes nothing.
 bool PasteFromMenu(TextBox& box);
 // A left click into an entry box that lands before character `position`, as
 // the renderer's widget puts the caret there: MouseDown (the focus moves in

@@ -36,7 +36,7 @@ void TextBoxView::ContextMenu(QPoint globalPos) {
   QAction* copy = menu.addAction("Copiar");
   copy->setEnabled(Box().SelLength() > 0);
   QAction* paste = menu.addAction("Pegar");
-  paste->setEnabled(!Box().Locked());
+  paste->setEnabled(forms::user::OffersPaste(Box()));
   QAction* chosen = menu.exec(globalPos);
   if (!control_ || !chosen) return;
   forms::TextBox& box = Box();

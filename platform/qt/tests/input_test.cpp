@@ -27,18 +27,20 @@ class QtInput : public SampleWindow {
     QWidget* widget = WidgetOf(control);
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
   }
-  // Chooses `caption` in the next context menu that opens.
-  void WhenPopupShows(const QString& caption) {
+  // Chooses `caption` in the next context menu that opens, or closes the menu
+  // when it offers that item greyed out (`offered` then says false).
+  void WhenPopupShows(const QString& caption, bool* offered = nullptr) {
     testsupport::When(
         "a context menu",
         [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
-        [caption] {
+        [caption, offered] {
           auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
           for (QAction* action : menu->actions()) {
-            if (action->text() == caption) {
-              menu->setActiveAction(action);
-              return QTest::keyClick(menu, Qt::Key_Return);
-            }
+            if (action->text() != caption) continue;
+            if (offered) *offered = action->isEnabled();
+            if (!action->isEnabled()) break;
+            menu->setActiveAction(action);
+            return QTest::keyClick(menu, Qt::Key_Return);
           }
           menu->close();
         });
@@ -137,18 +139,22 @@ TEST_F(QtInput, AReleaseThatArrivesWhileThePressRunsStillClicks) {
 }
 
 // A box that refuses pasting empties the clipboard in its MouseDown, before the
-// context menu's paste; another box pastes.
+// context menu shows: its "Pegar" is greyed out, as an edit box's with nothing
+// to paste; another box offers it and pastes.
 TEST_F(QtInput, TheRightButtonsPasteFollowsMouseDown) {
   form->txtImporte.MouseDown = [](int button, int, double, double) {
     if (button == forms::vbRightButton) forms::Clipboard.SetText("");
   };
   QGuiApplication::clipboard()->setText("123");
-  WhenPopupShows("Pegar");
+  bool offered = true;
+  WhenPopupShows("Pegar", &offered);
   QTest::mouseClick(WidgetOf(form->txtImporte), Qt::RightButton);
+  EXPECT_FALSE(offered);
   EXPECT_EQ(form->txtImporte.Text(), "");
   QGuiApplication::clipboard()->setText("ANA");
-  WhenPopupShows("Pegar");
+  WhenPopupShows("Pegar", &offered);
   QTest::mouseClick(WidgetOf(form->txtNombre), Qt::RightButton);
+  EXPECT_TRUE(offered);
   EXPECT_EQ(form->txtNombre.Text(), "ANA");
   EXPECT_EQ(WidgetOf<QLineEdit>(form->txtNombre)->text(), "ANA");
 }
