@@ -563,8 +563,8 @@ TEST_F(KorvaTest, AReportCutByAFullDiskIsNeitherLeftNorAnnouncedAndKorvaFails) {
   EXPECT_EQ(korva.ReadLine(), "") << "no other file is left";
   EXPECT_EQ(ReadBytes(salida / "Mensajes.txt"),
             "La importación ha terminado satisfactoriamente\n"
-            "No hay una impresora instalada. No se pudo guardar el archivo " + rpt +
-                "/00000001.pdf: Disco lleno\n");
+            "No hay una impresora instalada. No se pudo guardar el archivo (Disco lleno):\n" + rpt +
+                "/00000001.pdf\n");
 }
 
 // The program names its help file <SysPath>0942\Korva.hlp; the help window reads

@@ -22,4 +22,9 @@ void CheckOrientation(int orientation) {
   if (orientation != vbPRORPortrait && orientation != vbPRORLandscape) vb::Raise(kValorNoValido);
 }
 
+std::string FailureText(const std::string& what, const std::string& reason,
+                        const std::string& destination) {
+  return what + (reason.empty() ? "" : " (" + reason + ")") + ":\n" + destination;
+}
+
 }  // namespace printer

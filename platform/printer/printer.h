@@ -43,4 +43,10 @@ void CheckFontSize(double points);
 void CheckDrawWidth(int width);
 void CheckOrientation(int orientation);
 
+// What a job or its file that failed tells a person: what failed, the reason in
+// brackets when there is one, and the destination (a file's path, a printer's
+// name) whole on a line of its own, so that a message box never breaks it.
+std::string FailureText(const std::string& what, const std::string& reason,
+                        const std::string& destination);
+
 }  // namespace printer

@@ -91,9 +91,9 @@ double QtPrinter::Twips(double dots) const { return dots * kTwipsPerInch / devic
 void QtPrinter::Begin() {
   device_->setPageOrientation(ToQOrientation(orientation_));
   if (file_ && !file_->Create())
-    vb::Raise(kErrImpresora, "No se pudo iniciar la impresión en " + destination_ + ": " + file_->Reason());
+    vb::Raise(kErrImpresora, FailureText("No se pudo iniciar la impresión", file_->Reason(), destination_));
   if (!painter_.begin(device_.get()))
-    vb::Raise(kErrImpresora, "No se pudo iniciar la impresión en " + destination_);
+    vb::Raise(kErrImpresora, FailureText("No se pudo iniciar la impresión", "", destination_));
 }
 
 // The sheet the next drawing lands on: the job starts with the first drawing,
@@ -146,7 +146,7 @@ void QtPrinter::EndDoc() {
   if (!painter_.isActive() && file_) Begin();
   sheetsEnded_ = 0;
   if (painter_.isActive() && !painter_.end())
-    vb::Raise(kErrImpresora, "No se pudo terminar la impresión en " + destination_);
+    vb::Raise(kErrImpresora, FailureText("No se pudo terminar la impresión", "", destination_));
   if (file_) file_->Commit();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "platform/printer/printer.h"
 #include "platform/vb/error.h"
 #include "platform/vb/file_system.h"
 #include "platform/vb/shared_files.h"
@@ -69,7 +70,7 @@ void ReplacingFile::Commit() {
   int err = error_;
   Discard();
   int number = vb::FileErrorNumber(err, destination_);
-  vb::Raise(number, "No se pudo guardar el archivo " + destination_ + ": " + Reason(err));
+  vb::Raise(number, FailureText("No se pudo guardar el archivo", Reason(err), destination_));
 }
 
 std::string ReplacingFile::Reason() const { return error_ == 0 ? "" : Reason(error_); }

@@ -112,7 +112,7 @@ TEST_F(ImpresionQtTest, AListCutByAFullDiskIsNotLeftNorAnnouncedAsSaved) {
   ImprimeTipos(52);
   const rlim_t limite = fs::file_size(pdf) / 2;
   fs::remove(pdf);
-  driver_.Expect({"No hay una impresora instalada. No se pudo guardar el archivo " + pdf + ": Disco lleno",
+  driver_.Expect({"No hay una impresora instalada. No se pudo guardar el archivo (Disco lleno):\n" + pdf,
                   forms::vbCritical, "Error al Imprimir"});
   driver_.OnModal<FrmConsultas>([&](FrmConsultas& consultas) {
     {

@@ -156,7 +156,7 @@ TEST_F(QtPrinterTest, AJobThatCannotWriteItsFileRaisesPrinterError) {
   } catch (const vb::Error& error) {
     EXPECT_EQ(error.Number(), 482);
     EXPECT_EQ(error.Description(),
-              "No se pudo iniciar la impresión en " + folder_ / "no/such/folder/job.pdf" + ": " + vb::ErrorText(76));
+              "No se pudo iniciar la impresión (" + vb::ErrorText(76) + "):\n" + folder_ / "no/such/folder/job.pdf");
   }
 }
 
@@ -184,7 +184,7 @@ TEST_F(QtPrinterTest, APdfCutByAFullDiskIsNotLeftAndRaisesDiskFull) {
       ADD_FAILURE() << "printed whole";
     } catch (const vb::Error& error) {
       EXPECT_EQ(error.Number(), 61);
-      EXPECT_EQ(error.Description(), "No se pudo guardar el archivo " + Path() + ": Disco lleno");
+      EXPECT_EQ(error.Description(), "No se pudo guardar el archivo (Disco lleno):\n" + Path());
     }
     EXPECT_EQ(vb::FolderEntries(folder_.Path()), std::vector<std::string>{"job.pdf"});
     EXPECT_EQ(testsupport::ReadBytes(Path()), "anterior");
@@ -213,10 +213,10 @@ TEST_F(QtPrinterTest, APdfNeverGoesThroughALinkAnotherAccountPlanted) {
     print(folder + "/job.pdf");
     ADD_FAILURE() << "printed through the link";
   } catch (const vb::Error& error) {
-    EXPECT_EQ(error.Description(), "No se pudo iniciar la impresión en " + folder + "/job.pdf: Permiso denegado: '" +
-                                       folder + "' es un enlace de la cuenta 4302 a otro lugar, y el programa no "
-                                       "sigue el enlace que otra cuenta puso en una carpeta que varias cuentas "
-                                       "pueden modificar. Pida al administrador que lo retire.");
+    EXPECT_EQ(error.Description(), "No se pudo iniciar la impresión (Permiso denegado: '" + folder +
+                                       "' es un enlace de la cuenta 4302 a otro lugar, y el programa no sigue el "
+                                       "enlace que otra cuenta puso en una carpeta que varias cuentas pueden "
+                                       "modificar. Pida al administrador que lo retire.):\n" + folder + "/job.pdf");
   }
   EXPECT_EQ(outside.State(), outside.AsMade());
 }
