@@ -58,6 +58,11 @@
 // box on the way is answered as above, its text a line of Mensajes.txt in that
 // folder.
 //
+// Each message box is one line of Recorrido.txt or Mensajes.txt, however many
+// lines it shows: each of its line breaks is written as a blank (the box that
+// says where a report was saved shows the path on a line of its own), so that
+// a script counts the boxes by the file's lines.
+//
 // On every road, once a message box on the way has reported an error (its
 // critical icon: an import refused, a report neither printed nor saved), the
 // road ends the program with exit status 1 where it would choose the main

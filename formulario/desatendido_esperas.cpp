@@ -158,6 +158,14 @@ void LimitaRecorridos() {
   });
 }
 
+// A box is one line of the file whatever lines it shows (the path of a saved
+// report on its own, a refusal and then "Reintente la operación."): each line
+// break is written as a blank, so that a script counts the boxes by lines.
+std::string UnaLinea(QString sTexto) {
+  sTexto.replace('\n', ' ');
+  return sTexto.toStdString();
+}
+
 }  // namespace
 
 TiempoDeEspera LeeEspera() {
@@ -208,7 +216,7 @@ RespondeMensajes::~RespondeMensajes() = default;
 void RespondeMensajes::Responde() {
   auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!caja) return;
-  salida_ << caja->text().toStdString() << "\n" << std::flush;
+  salida_ << UnaLinea(caja->text()) << "\n" << std::flush;
   if (caja->icon() == QMessageBox::Critical) gbErrorInformado = true;
   QAbstractButton* elegido = caja->defaultButton();
   for (QAbstractButton* boton : caja->buttons())

@@ -53,7 +53,8 @@ void CuandoEsteArriba(const std::string& sVentana, std::function<void(T&)> paso)
 
 // Answers every message box that comes up while it lives with its button
 // captioned `sBoton`, or its default button when it has none so captioned,
-// keeping its text as a line of `sArchivo`.
+// keeping its text as one line of `sArchivo` (each line break of the box
+// written as a blank).
 class RespondeMensajes {
  public:
   explicit RespondeMensajes(const std::string& sArchivo, const std::string& sBoton = "");

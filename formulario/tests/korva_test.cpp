@@ -173,8 +173,10 @@ class KorvaTest : public testsupport::XDisplayTest {
   std::unique_ptr<ChildProcess> anfitrion_;
 };
 
+// The box that says where a report was saved shows the path on a line of its
+// own; its line of Mensajes.txt has a blank in that line break's place.
 const std::string kSinImpresora =
-    "No hay una impresora instalada. El reporte se guardó en el archivo:\n";
+    "No hay una impresora instalada. El reporte se guardó en el archivo: ";
 
 // Its windows on the display, in a session without XDG_RUNTIME_DIR, it says
 // nothing on standard output or error.
@@ -563,7 +565,7 @@ TEST_F(KorvaTest, AReportCutByAFullDiskIsNeitherLeftNorAnnouncedAndKorvaFails) {
   EXPECT_EQ(korva.ReadLine(), "") << "no other file is left";
   EXPECT_EQ(ReadBytes(salida / "Mensajes.txt"),
             "La importación ha terminado satisfactoriamente\n"
-            "No hay una impresora instalada. No se pudo guardar el archivo (Disco lleno):\n" + rpt +
+            "No hay una impresora instalada. No se pudo guardar el archivo (Disco lleno): " + rpt +
                 "/00000001.pdf\n");
 }
 
