@@ -154,8 +154,16 @@ DestinoReporte frmPreview::Imprime(const std::string& sArchivo) {
   if (sPdf.empty()) return DestinoReporte::Impresora;
   forms::MsgBox("No hay una impresora instalada. El reporte se guardó en el archivo:" +
                     std::string(vb::vbLf) + sPdf,
-                forms::vbInformation, Caption());
+                forms::vbInformation, VentanaQueImprime());
   return DestinoReporte::Pdf;
+}
+
+// The caption of the window that printed: this one when its toolbar printed,
+// else the one in front (the print dialog, the code lookup), which had the
+// report printed without showing the preview.
+std::string frmPreview::VentanaQueImprime() const {
+  forms::Form* activa = forms::Screen.ActiveForm();
+  return activa ? activa->Caption() : Caption();
 }
 
 // The spool file's own name with ".pdf" in place of its extension, in the

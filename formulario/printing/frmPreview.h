@@ -60,6 +60,7 @@ class frmPreview : public forms::Form {
 
   DestinoReporte Imprime(const std::string& sArchivo);
   std::string RutaPdf() const;
+  std::string VentanaQueImprime() const;
   void RecorreArchivo(const std::string& sArchivo);
   void EjecutaLinea(const LineaSpool& linea);
   void AplicaColor(const std::string& sValor);

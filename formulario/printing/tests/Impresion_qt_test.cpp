@@ -83,7 +83,7 @@ TEST_F(ImpresionQtTest, WithoutAPrinterTheListIsPrintedIntoAPdfBesideItsSpoolFil
   printer::SetPrintService(&soloPdf);
   std::string pdf = vb::ResolvePath(gsRutaRPT) + "Consultas.pdf";
   driver_.Expect({"No hay una impresora instalada. El reporte se guardó en el archivo:\n" + pdf,
-                  forms::vbInformation, "Presentación Preliminar"});
+                  forms::vbInformation, "Consulta de Tipos de Resolución"});
   ImprimeTipos(52);
   ASSERT_EQ(testsupport::PdfPageSizes(pdf).size(), 2u);
   std::vector<testsupport::PdfWord> palabras = testsupport::PdfWords(pdf);

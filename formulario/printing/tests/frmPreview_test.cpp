@@ -390,11 +390,12 @@ TEST_F(CodeLookupPrintTest, TheListPrintsOnTheDefaultPrinterAsTheSpoolFileSays) 
   EXPECT_EQ(impresoras_.Jobs()[0].calls, esperadas);
 }
 
+// The box is titled as the window that printed, not as the preview it never showed.
 TEST_F(CodeLookupPrintTest, WithoutAPrinterTheListGoesToAPdfAndTheUserIsToldWhere) {
   impresoras_.SetHasPrinter(false);
   std::string pdf = vb::ResolvePath(gsRutaRPT) + "Consultas.pdf";
   driver_.Expect({"No hay una impresora instalada. El reporte se guardó en el archivo:\n" + pdf,
-                  forms::vbInformation, "Presentación Preliminar"});
+                  forms::vbInformation, "Consulta de Tipos de Resolución"});
   ImprimeTipos(2);
   ASSERT_EQ(impresoras_.Jobs().size(), 1u);
   EXPECT_EQ(impresoras_.Jobs()[0].pdfPath, pdf);
