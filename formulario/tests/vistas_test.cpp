@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTableView>
@@ -24,6 +25,7 @@
 #include "formulario/core/windows/tests/ventanas_prueba.h"
 #include "formulario/import/FrmImportar.h"
 #include "formulario/printing/frmImprimir.h"
+#include "platform/forms/user.h"
 #include "platform/qt/appearance.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/run.h"
@@ -211,6 +213,30 @@ TEST_F(VistasTest, TheChoosersShowEveryColumnWholeAndEntityAndPeriodBesideALongN
     giEnviadas = enviadas;
     EsperaColumnasEnteras<frmImprimir>(&frmImprimir::grdImprimir);
   }
+}
+
+// Three declarations of one taxpayer, pending and sent, nothing else to tell
+// them apart: while the question to delete the second waits for its answer,
+// the box covers nothing of the list.
+TEST_F(VistasTest, TheDeleteQuestionStandsClearOfTheChoosersList) {
+  for (int semana : {1, 2, 3}) {
+    InsertaCabecera({kRucAndina, "201003", semana, "15/04/2010", "20/04/2010"});
+    InsertaCabecera({kRucAndina, "201003", semana, "15/04/2010", "20/04/2010", "001"});
+  }
+  giModo = 3;
+  auto pregunta = [this](SelectorDeclaraciones& selector) {
+    selector.Show();
+    ASSERT_TRUE(forms::user::ChooseRow(selector.grdContrib, 1));
+    QRect caja;
+    testsupport::AnswerMessageBox("No", [&caja](QMessageBox& box) { caja = box.frameGeometry(); });
+    forms::user::Click(selector.CmdOpciones(0));
+    QWidget* lista = Widget(selector.grdContrib);
+    EXPECT_FALSE(caja.isEmpty() || caja.intersects({lista->mapToGlobal(QPoint(0, 0)), lista->size()}))
+        << selector.Name();
+    forms::Unload(selector);
+  };
+  pregunta(forms::Instance<FrmContAbrir>());
+  pregunta(forms::Instance<FrmContAbrirE>());
 }
 
 // Each label holds its caption on one line, below the line of the frame it sits

@@ -30,6 +30,12 @@ class Host {
 
   // Shows a message box and answers which button was pressed (vbOK ... vbNo).
   virtual int MsgBox(const std::string& prompt, int style, const std::string& title) = 0;
+  // The same, placed clear of `keepInView`; a host that places no box shows it
+  // as any other.
+  virtual int MsgBoxClearOf(const Control& /*keepInView*/, const std::string& prompt, int style,
+                            const std::string& title) {
+    return MsgBox(prompt, style, title);
+  }
   // Runs while `form` is shown modally: returns once it is hidden or unloaded.
   virtual void RunModal(Form& form) = 0;
   virtual void ShowHelp(const HelpRequest& request) = 0;

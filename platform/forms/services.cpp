@@ -15,6 +15,12 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
   return detail::RequireHost().MsgBox(prompt, style, title.empty() ? vb::App::Title() : title);
 }
 
+int MsgBoxClearOf(const Control& keepInView, const std::string& prompt, int style,
+                  const std::string& title) {
+  return detail::RequireHost().MsgBoxClearOf(keepInView, prompt, style,
+                                             title.empty() ? vb::App::Title() : title);
+}
+
 int DoEvents() {
   auto& app = detail::App();
   app.BackInLoop();

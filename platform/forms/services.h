@@ -17,6 +17,11 @@ class Form;
 // is the button pressed (vbOK 1, vbCancel 2, vbRetry 4, vbYes 6, vbNo 7). With
 // no title the box carries the program's title (vb::App::Title).
 int MsgBox(const std::string& prompt, int style = vbOKOnly, const std::string& title = "");
+// The same, with the box placed clear of `keepInView` (our own addition): a
+// question about what that control shows, such as the row chosen in a list,
+// leaves it in view while the person answers.
+int MsgBoxClearOf(const Control& keepInView, const std::string& prompt, int style = vbOKOnly,
+                  const std::string& title = "");
 
 // Lets waiting events run: the keys sent with SendKeys, then the host's own
 // queue. Answers the number of loaded forms.

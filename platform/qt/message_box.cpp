@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/forms/constants.h"
 #include "platform/qt/strings.h"
@@ -58,6 +61,43 @@ int EscapeAnswer(const std::vector<MessageBoxButton>& buttons) {
   return buttons.size() == 1 ? buttons.front().answer : 0;
 }
 
+constexpr int kGap = 8;
+
+// Where a box of size `box` goes so that it covers nothing of `keep` (both on
+// the screen's coordinates, `window` the window `keep` sits in): below `keep`
+// where the screen has room, else above it, centred across the window. With
+// room on neither side it stands at the screen's foot, over the end of `keep`
+// rather than its first rows.
+QPoint PlaceClearOf(const QRect& keep, const QRect& window, const QSize& box, const QRect& screen) {
+  int across = std::clamp(window.x() + (window.width() - box.width()) / 2, screen.left(),
+                          std::max(screen.left(), screen.right() + 1 - box.width()));
+  int below = keep.bottom() + 1 + kGap;
+  if (below + box.height() <= screen.bottom() + 1) return {across, below};
+  int above = keep.top() - kGap - box.height();
+  if (above >= screen.top()) return {across, above};
+  return {across, std::max(screen.top(), screen.bottom() + 1 - box.height())};
+}
+
+// A message box that, once it has its size, moves clear of a widget.
+class BoxClearOf final : public QMessageBox {
+ public:
+  BoxClearOf(QWidget* parent, QWidget* keepInView) : QMessageBox(parent), keepInView_(keepInView) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (!keepInView_ || !keepInView_->isVisible()) return;
+    QRect keep(keepInView_->mapToGlobal(QPoint(0, 0)), keepInView_->size());
+    QRect window = keepInView_->window()->frameGeometry();
+    QScreen* screen = keepInView_->screen();
+    QRect available = screen ? screen->availableGeometry() : window.united(keep);
+    move(PlaceClearOf(keep, window, frameGeometry().size().expandedTo(size()), available));
+  }
+
+ private:
+  QPointer<QWidget> keepInView_;
+};
+
 // The runtime's prompts break lines with vbCrLf.
 QString PlainLines(const std::string& text) {
   QString lines = ToQString(text);
@@ -85,8 +125,9 @@ std::vector<MessageBoxButton> MessageBoxButtons(int style) {
   }
 }
 
-int ShowMessageBox(QWidget* parent, const std::string& prompt, int style, const std::string& title) {
-  QMessageBox box(parent);
+int ShowMessageBox(QWidget* parent, const std::string& prompt, int style, const std::string& title,
+                   QWidget* keepInView) {
+  BoxClearOf box(parent, keepInView);
   box.setWindowTitle(ToQString(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(PlainLines(prompt));

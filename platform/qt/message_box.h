@@ -19,7 +19,9 @@ std::vector<MessageBoxButton> MessageBoxButtons(int style);
 
 // Shows a message box over `parent` and waits for the answer: the buttons,
 // icon and default button of `style`, Escape and the close box answering
-// Cancel where the box has a Cancel button (OK on a box with only OK).
-int ShowMessageBox(QWidget* parent, const std::string& prompt, int style, const std::string& title);
+// Cancel where the box has a Cancel button (OK on a box with only OK). With
+// `keepInView` the box is placed clear of that widget instead of centred.
+int ShowMessageBox(QWidget* parent, const std::string& prompt, int style, const std::string& title,
+                   QWidget* keepInView = nullptr);
 
 }  // namespace formsqt

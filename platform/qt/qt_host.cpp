@@ -280,10 +280,19 @@ int QtHost::TextWidth(const std::string& text, const forms::Font& font) {
 }
 
 int QtHost::MsgBox(const std::string& prompt, int style, const std::string& title) {
+  return ShowBox(prompt, style, title, nullptr);
+}
+
+int QtHost::MsgBoxClearOf(const forms::Control& keepInView, const std::string& prompt, int style,
+                          const std::string& title) {
+  return ShowBox(prompt, style, title, WidgetOf(keepInView));
+}
+
+int QtHost::ShowBox(const std::string& prompt, int style, const std::string& title, QWidget* keepInView) {
   forms::Form* active = forms::Screen.ActiveForm();
   QWidget* parent = active ? TopLevelOf(*active) : nullptr;
   if (parent && !parent->isVisible()) parent = nullptr;
-  int answer = ShowMessageBox(parent, prompt, style, title);
+  int answer = ShowMessageBox(parent, prompt, style, title, keepInView);
   // The window under the box takes the keys again, whatever the window system
   // does with a closed box.
   if (FormWindow* window = active ? WindowOf(*active) : nullptr) window->Raise();

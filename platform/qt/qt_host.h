@@ -65,6 +65,9 @@ class QtHost final : public QObject, public forms::Host {
   HelpWindow& Help();
 
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  // Placed below the control, or above it where the screen has no room below.
+  int MsgBoxClearOf(const forms::Control& keepInView, const std::string& prompt, int style,
+                    const std::string& title) override;
   void RunModal(forms::Form& form) override;
   void ShowHelp(const forms::HelpRequest& request) override;
   void DoEvents() override;
@@ -96,6 +99,7 @@ class QtHost final : public QObject, public forms::Host {
     int type;
   };
 
+  int ShowBox(const std::string& prompt, int style, const std::string& title, QWidget* keepInView);
   FormWindow* WindowAt(QWidget* widget) const;
   bool Key(FormWindow& window, QKeyEvent* event);
   bool IsBeingDelivered(QObject* object, QEvent* event) const;

@@ -289,9 +289,11 @@ void SelectorDeclaraciones::EliminaDeclaracion() {
     forms::Screen.SetMousePointer(forms::vbDefault);
     return;
   }
-  if (forms::MsgBox("¿Confirma que va a eliminar la declaración seleccionada?",
-                    forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2,
-                    Caption()) != forms::vbYes)
+  // The question stands clear of the list, so that the row it asks about (one
+  // of a taxpayer's several declarations) is still in view at the answer.
+  if (forms::MsgBoxClearOf(grdContrib, "¿Confirma que va a eliminar la declaración seleccionada?",
+                           forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2,
+                           Caption()) != forms::vbYes)
     return;
   int iTipDoc = vb::CInt(grdContrib.Columns(kColTipDoc).Value());
   std::string sDocId = grdContrib.Columns(kColRuc).Text();

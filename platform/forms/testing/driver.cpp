@@ -16,8 +16,9 @@ bool AnswerFits(int style, int answer) {
 }
 
 std::string Show(const MessageBoxCall& box) {
+  std::string placed = box.clearOf.empty() ? "" : ", clear of " + box.clearOf;
   return "\"" + box.text + "\" (style " + std::to_string(box.style) + ", title \"" + box.title +
-         "\")";
+         "\"" + placed + ")";
 }
 
 }  // namespace
@@ -101,12 +102,20 @@ void TestDriver::Expect(const MessageBoxCall& box, int answer, std::function<voi
 }
 
 int TestDriver::MsgBox(const std::string& prompt, int style, const std::string& title) {
-  MessageBoxCall box{prompt, style, title};
+  return AnswerBox({prompt, style, title, ""});
+}
+
+int TestDriver::MsgBoxClearOf(const Control& keepInView, const std::string& prompt, int style,
+                              const std::string& title) {
+  return AnswerBox({prompt, style, title, keepInView.Name()});
+}
+
+int TestDriver::AnswerBox(const MessageBoxCall& box) {
   boxes_.push_back(box);
-  if (logsMessageBoxes_) log_.push_back("MsgBox: " + prompt);
+  if (logsMessageBoxes_) log_.push_back("MsgBox: " + box.text);
   if (answers_.empty() && anyBox_) {
     int answer = anyBox_(box);
-    if (!AnswerFits(style, answer)) {
+    if (!AnswerFits(box.style, answer)) {
       Fail("answer " + std::to_string(answer) + " is no button of message box " + Show(box));
     }
     return answer;
@@ -117,7 +126,7 @@ int TestDriver::MsgBox(const std::string& prompt, int style, const std::string& 
   if (next.expected && *next.expected != box) {
     Fail("message box " + Show(box) + " where " + Show(*next.expected) + " was expected");
   }
-  if (!AnswerFits(style, next.answer)) {
+  if (!AnswerFits(box.style, next.answer)) {
     Fail("answer " + std::to_string(next.answer) + " is no button of message box " + Show(box));
   }
   if (next.whileShown) next.whileShown();

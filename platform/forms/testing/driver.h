@@ -15,11 +15,13 @@
 
 namespace forms {
 
-// A message box as a window showed it.
+// A message box as a window showed it, and the control it was placed clear of
+// (its name; "" for a box placed as any other).
 struct MessageBoxCall {
   std::string text;
   int style = vbOKOnly;
   std::string title;
+  std::string clearOf{};
   friend bool operator==(const MessageBoxCall&, const MessageBoxCall&) = default;
 };
 
@@ -143,6 +145,8 @@ class TestDriver : public Host {
   [[noreturn]] void Fail(const std::string& why);
 
   int MsgBox(const std::string& prompt, int style, const std::string& title) override;
+  int MsgBoxClearOf(const Control& keepInView, const std::string& prompt, int style,
+                    const std::string& title) override;
   void RunModal(Form& form) override;
   void ShowHelp(const HelpRequest& request) override { help_.push_back(request); }
   void DoEvents() override { ++doEvents_; }
@@ -157,6 +161,8 @@ class TestDriver : public Host {
     std::function<void()> whileShown;
   };
 
+  // Records a box and answers it from the queue.
+  int AnswerBox(const MessageBoxCall& box);
   void Require(bool done, const std::string& action, const Control& control);
   static std::string Describe(const Control& control);
 

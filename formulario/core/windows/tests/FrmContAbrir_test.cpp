@@ -415,9 +415,10 @@ class EliminacionTest : public SelectorTest {
     InsertaDeclaracion({kRucAndina, "201003", 1, "", "", "001"});
     InsertaDeclaracion({kRucAndina, "201003", 1, "", "", "002"});
   }
+  // Asked clear of the list, so that the chosen row stays in view.
   MessageBoxCall Confirmacion(const std::string& titulo) {
     return {"¿Confirma que va a eliminar la declaración seleccionada?",
-            forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2, titulo};
+            forms::vbYesNo + forms::vbQuestion + forms::vbDefaultButton2, titulo, "grdContrib"};
   }
 };
 
