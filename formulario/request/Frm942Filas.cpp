@@ -111,9 +111,10 @@ void Frm942::cmdNew_Click(int /*Index*/) {
 void Frm942::cmdDelete_Click(int /*Index*/) {
   SetTag("D");
   if (SinFilas(3)) return SinRegistros("eliminar");
-  if (forms::MsgBox("¿Confirma que va a eliminar el registro seleccionado?",
-                    forms::vbYesNo + forms::vbDefaultButton2 + forms::vbQuestion,
-                    Caption()) == forms::vbNo)
+  // The question stands clear of the grid, so that the row it asks about is
+  // still in view at the answer.
+  if (forms::MsgBoxClearOf(TDBGrid(3), "¿Confirma que va a eliminar el registro seleccionado?",
+                           forms::vbYesNo + forms::vbDefaultButton2 + forms::vbQuestion, Caption()) == forms::vbNo)
     return;
   Eliminacion eliminacion = EliminaDeudaAgregada();
   if (eliminacion == Eliminacion::Rechazada) return;

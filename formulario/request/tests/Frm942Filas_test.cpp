@@ -174,7 +174,7 @@ TEST_F(Frm942FilasTest, NewAndModifyOpenTheNonNotifiedWindowWithTheirTag) {
 TEST_F(Frm942FilasTest, DeletingAnAddedDebtTakesExactlyItsRow) {
   DeclaraDeudas();
   const MessageBoxCall pregunta{"¿Confirma que va a eliminar el registro seleccionado?",
-                                forms::vbYesNo + forms::vbDefaultButton2 + forms::vbQuestion, kTitulo};
+                                forms::vbYesNo + forms::vbDefaultButton2 + forms::vbQuestion, kTitulo, "TDBGrid"};
   Abre(kRucAndina, [&](Frm942& frm) {
     Identifica(frm);
     driver_.ChooseTab(frm.SSTab1, 3);

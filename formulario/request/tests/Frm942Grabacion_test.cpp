@@ -289,6 +289,8 @@ struct Escritor {
   std::function<void(Frm942&)> escribe;
   const char* pregunta = nullptr;
   int estilo = forms::vbYesNo + forms::vbQuestion;
+  // The grid the question stands clear of, when it does.
+  const char* aparte = "";
 };
 
 // Behind the open form the installer made the working tables again, or another
@@ -313,7 +315,7 @@ TEST_F(Frm942GrabacionTest, WorkingTablesThatLostTheDeclarationAreNeitherStoredN
       {"&Eliminar", false,
        [&](Frm942& frm) { driver_.ChooseTab(frm.SSTab1, 3); driver_.Click(frm.cmdDelete(3)); },
        "¿Confirma que va a eliminar el registro seleccionado?",
-       forms::vbYesNo + forms::vbDefaultButton2 + forms::vbQuestion},
+       forms::vbYesNo + forms::vbDefaultButton2 + forms::vbQuestion, "TDBGrid"},
       {"la fecha de actualización", true,
        [&](Frm942& frm) {
          frm.mkeFechaAcog.SetText("14/05/2010");
@@ -332,7 +334,7 @@ TEST_F(Frm942GrabacionTest, WorkingTablesThatLostTheDeclarationAreNeitherStoredN
       Ejecuta("UPDATE TMP_F0942DEUDAS SET ind_acog = 2, mto_act_c = '0'");
       escritor.bInstala ? InstalaTablas() : CopiaOtraVez();
       Filas trabajo = Consulta("SELECT * FROM TMP_F0942DEUDAS ORDER BY num_doc");
-      if (escritor.pregunta) driver_.Expect({escritor.pregunta, escritor.estilo, kTitulo}, forms::vbYes);
+      if (escritor.pregunta) driver_.Expect({escritor.pregunta, escritor.estilo, kTitulo, escritor.aparte}, forms::vbYes);
       driver_.Expect({kTemporalesPerdidas, forms::vbCritical, kTitulo});
       escritor.escribe(frm);
       EXPECT_TRUE(frm.Visible());
@@ -346,7 +348,7 @@ TEST_F(Frm942GrabacionTest, WorkingTablesThatLostTheDeclarationAreNeitherStoredN
     Completa(frm);
     driver_.ChooseTab(frm.SSTab1, 3);
     driver_.Expect({"¿Confirma que va a eliminar el registro seleccionado?",
-                    forms::vbYesNo + forms::vbDefaultButton2 + forms::vbQuestion, kTitulo},
+                    forms::vbYesNo + forms::vbDefaultButton2 + forms::vbQuestion, kTitulo, "TDBGrid"},
                    forms::vbYes);
     driver_.Expect({"Se eliminó el registro satisfactoriamente", forms::vbInformation, kTitulo});
     driver_.Click(frm.cmdDelete(3));
