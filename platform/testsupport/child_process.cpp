@@ -103,9 +103,33 @@ bool OwnUserAndNetworkNamespaces() {
 
 bool CanTakeAccounts() { return geteuid() == 0; }
 
+namespace {
+
+// The network namespaces the process had and made, once it made one.
+int gOriginalNetwork = -1;
+int gOwnNetwork = -1;
+
+}  // namespace
+
 bool OwnNetworkNamespace() {
-  static const bool made = unshare(CLONE_NEWNET) == 0 || OwnUserAndNetworkNamespaces();
+  static const bool made = [] {
+    int original = open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
+    bool unshared = unshare(CLONE_NEWNET) == 0 || OwnUserAndNetworkNamespaces();
+    if (unshared) gOwnNetwork = open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
+    if (unshared && gOwnNetwork >= 0)
+      gOriginalNetwork = original;
+    else if (original >= 0)
+      close(original);
+    return unshared;
+  }();
   return made;
+}
+
+InOriginalNetworkNamespace::InOriginalNetworkNamespace()
+    : moved_(gOriginalNetwork >= 0 && setns(gOriginalNetwork, CLONE_NEWNET) == 0) {}
+
+InOriginalNetworkNamespace::~InOriginalNetworkNamespace() {
+  if (moved_) setns(gOwnNetwork, CLONE_NEWNET);
 }
 
 void ShareWithGroup(const std::string& folder, gid_t group) {

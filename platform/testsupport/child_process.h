@@ -56,6 +56,22 @@ int RunBoundByPermissions(const std::function<int()>& work);
 // share the account's locks with every other process of the account.
 bool OwnNetworkNamespace();
 
+// While it lives, this thread, and the programs it starts, are back in the
+// network namespace the process had before OwnNetworkNamespace (where the
+// system lets it go back: root's tests). An X server started so tells the
+// displays other tests' servers use by their sockets there, and picks another;
+// the programs of the test reach it through its socket file all the same.
+class InOriginalNetworkNamespace {
+ public:
+  InOriginalNetworkNamespace();
+  ~InOriginalNetworkNamespace();
+  InOriginalNetworkNamespace(const InOriginalNetworkNamespace&) = delete;
+  InOriginalNetworkNamespace& operator=(const InOriginalNetworkNamespace&) = delete;
+
+ private:
+  bool moved_ = false;
+};
+
 // Whether `program` is an executable file in one of PATH's folders.
 bool OnPath(const std::string& program);
 

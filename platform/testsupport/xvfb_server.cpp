@@ -2,9 +2,15 @@
 
 namespace testsupport {
 
-XvfbServer::XvfbServer(const std::string& screen)
-    : process_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen}) {
-  std::string number = process_.ReadLine();
+// Started in the test process's first network namespace: in a namespace of
+// its own, a server would take a display another test's server uses.
+XvfbServer::XvfbServer(const std::string& screen) {
+  {
+    InOriginalNetworkNamespace original;
+    process_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", screen});
+  }
+  std::string number = process_->ReadLine();
   if (!number.empty()) displayName_ = ":" + number;
 }
 

@@ -19,7 +19,7 @@ class XvfbServer {
   const std::string& DisplayName() const { return displayName_; }
 
  private:
-  ChildProcess process_;
+  std::unique_ptr<ChildProcess> process_;
   std::string displayName_;
 };
 

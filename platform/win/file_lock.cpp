@@ -52,16 +52,10 @@ int OpenLockFile(const std::string& path, unsigned access, const struct stat* ow
   return -1;
 }
 
-// What stands in the place of a lock file that could not be opened: a file
-// that must be this account's own and is another's (one closed to this
-// account, say) is told as such.
-FileLock::State Misplaced(const std::string& path, FileLock::Usable usable) {
+// What stands in the place of a lock file that could not be opened.
+FileLock::State Misplaced(const std::string& path) {
   struct stat info;
-  if (lstat(path.c_str(), &info) != 0) return FileLock::State::Unavailable;
-  if (S_ISREG(info.st_mode))
-    return usable == FileLock::Usable::ThisAccountOnly && info.st_uid != geteuid()
-               ? FileLock::State::OwnedByAnotherAccount
-               : FileLock::State::Unavailable;
+  if (lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return FileLock::State::Unavailable;
   return S_ISLNK(info.st_mode) ? FileLock::State::SymbolicLink : FileLock::State::NotAFile;
 }
 
@@ -91,25 +85,23 @@ ScopedLockCall::~ScopedLockCall() { gLockCall = previous_; }
 
 }  // namespace detail
 
-FileLock::FileLock(const std::string& lockPath, Mode mode, unsigned access, const struct stat* ownershipFrom,
-                   Usable usable)
+FileLock::FileLock(const std::string& lockPath, Mode mode, unsigned access, const struct stat* ownershipFrom)
     : path_(lockPath) {
-  Open(access & 0777, ownershipFrom, usable);
+  Open(access & 0777, ownershipFrom);
   if (fd_ >= 0) Take(mode);
 }
 
-void FileLock::Open(unsigned access, const struct stat* ownershipFrom, Usable usable) {
+void FileLock::Open(unsigned access, const struct stat* ownershipFrom) {
   fd_ = OpenLockFile(path_, access, ownershipFrom);
   struct stat info {};
   bool known = fd_ >= 0 && fstat(fd_, &info) == 0;
-  bool others = known && usable == Usable::ThisAccountOnly && info.st_uid != geteuid();
-  if (known && S_ISREG(info.st_mode) && !others) return;
+  if (known && S_ISREG(info.st_mode)) return;
   int error = errno;
   if (fd_ >= 0) {
     close(fd_);
     fd_ = -1;
   }
-  state_ = others ? State::OwnedByAnotherAccount : known ? State::NotAFile : Misplaced(path_, usable);
+  state_ = known ? State::NotAFile : Misplaced(path_);
   if (state_ == State::Unavailable) errorNumber_ = vb::FileErrorNumber(error, path_);
 }
 
@@ -141,9 +133,6 @@ std::string FileLock::FaultText(const std::string& what) const {
     case State::NotAFile:
       return cannotOpen + "En su lugar hay algo que no es un archivo común (una tubería, un dispositivo, " +
              "un socket o una carpeta)" + remove;
-    case State::OwnedByAnotherAccount:
-      return cannotOpen + "Pertenece a otra cuenta, que con él podría impedir que el programa se ejecute: " +
-             "pida al administrador que lo elimine.";
     case State::Refused:
       return "El sistema no concede el bloqueo " + what + " en su archivo de bloqueo:\n" + path_ + "\n" +
              RefusalText(systemError_, path_) +

@@ -21,12 +21,7 @@ class FileLock {
     SymbolicLink,           // a symbolic link stands in the lock file's place; it is not followed
     NotAFile,               // something other than a plain file stands there (a FIFO, a device, a socket, a folder)
     Refused,                // the lock file opened, but the system grants no lock on it (a share without locks)
-    OwnedByAnotherAccount,  // only this account's own may be used, and it is another account's
   };
-  // Which lock file may be used: any account's (one the programs share), or
-  // only this account's own (one in a folder every account may write, where
-  // another account's file could keep this one out for ever).
-  enum class Usable { AnyAccount, ThisAccountOnly };
 
   // `access`: the permissions a lock file made here gets, whatever the umask;
   // `ownershipFrom`, when given: the file whose owner and group it gets
@@ -34,7 +29,7 @@ class FileLock {
   // lock file is open for reading and writing where the account may (a network
   // share grants an exclusive lock only so), for reading only where it may not.
   FileLock(const std::string& lockPath, Mode mode, unsigned access = 0666,
-           const struct stat* ownershipFrom = nullptr, Usable usable = Usable::AnyAccount);
+           const struct stat* ownershipFrom = nullptr);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
@@ -44,16 +39,9 @@ class FileLock {
   bool KeptOutByOthers() const {
     return state_ == State::HeldAloneByAnother || state_ == State::SharedByOthers;
   }
-  // Something wrong stands in the lock file's place: a symbolic link, what is
-  // not a plain file, or another account's file where only this account's own
-  // may be used. Unlike a lock file that cannot be opened, it may be there to
-  // keep the program out or to send it elsewhere.
-  bool Supplanted() const {
-    return state_ == State::SymbolicLink || state_ == State::NotAFile || state_ == State::OwnedByAnotherAccount;
-  }
   const std::string& Path() const { return path_; }
   // What is wrong with a lock file that gives no lock (Unavailable, a link, not
-  // a file, Refused, another account's) and what to do, in Spanish, for a person: the lock file of
+  // a file, Refused) and what to do, in Spanish, for a person: the lock file of
   // `what` ("de la base de datos"), its path, and the reason.
   std::string FaultText(const std::string& what) const;
 
@@ -68,7 +56,7 @@ class FileLock {
                                           const std::string& extension = ".lck");
 
  private:
-  void Open(unsigned access, const struct stat* ownershipFrom, Usable usable);
+  void Open(unsigned access, const struct stat* ownershipFrom);
   void Take(Mode mode);
 
   std::string path_;

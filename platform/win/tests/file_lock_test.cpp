@@ -36,9 +36,8 @@ TEST(FileLockTest, ExclusiveLockRefusedBySharesKeepsNoShare) {
 // Whatever stands in the lock file's place, the lock is answered at once (in a
 // child with a deadline, so that a lock waiting in open() fails): a link (not
 // followed) or something other than a plain file is told as such and left as
-// it is, a lock the system refuses is told apart from a file that cannot be
-// opened, and a lock file that must be this account's own is refused when it
-// is another's.
+// it is, and a lock the system refuses is told apart from a file that cannot
+// be opened.
 TEST(FileLockTest, WhatStandsInTheLockFilesPlaceIsToldAtOnce) {
   testsupport::TempFolder folder;
   std::string path = folder / "base.lck";
@@ -60,11 +59,6 @@ TEST(FileLockTest, WhatStandsInTheLockFilesPlaceIsToldAtOnce) {
        },
        FileLock::State::Held},
       {"no locks left", [] {}, [](int, int) { return errno = ENOLCK, -1; }, FileLock::State::Refused},
-      {"another account's file", [&] {
-         testsupport::WriteBytes(path, "");
-         EXPECT_EQ(lchown(path.c_str(), 4242, 4242) == 0, testsupport::CanTakeAccounts());
-       },
-       flock, testsupport::CanTakeAccounts() ? FileLock::State::OwnedByAnotherAccount : FileLock::State::Held},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -73,9 +67,7 @@ TEST(FileLockTest, WhatStandsInTheLockFilesPlaceIsToldAtOnce) {
     int state = RunInChild(
         [&] {
           detail::ScopedLockCall lockCall(c.lockCall);
-          return static_cast<int>(
-              FileLock(path, FileLock::Mode::Exclusive, 0666, nullptr, FileLock::Usable::ThisAccountOnly)
-                  .LockState());
+          return static_cast<int>(FileLock(path, FileLock::Mode::Exclusive).LockState());
         },
         nullptr, std::chrono::seconds(10));
     EXPECT_EQ(state, static_cast<int>(c.state));
