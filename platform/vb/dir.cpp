@@ -53,9 +53,8 @@ std::string Joined(const std::string& folder, const std::string& name) {
 // A refused folder (a link another account planted on the way) is a refused
 // permission, told with why; one missing is 76.
 [[noreturn]] void RaiseFolderError(int error, const std::string& refusal, const std::string& folder) {
-  if (!refusal.empty()) Raise(70, refusal);
-  if (error == ENOENT || error == ENOTDIR) Raise(76);
-  RaiseFileError(error, folder);
+  if (refusal.empty() && (error == ENOENT || error == ENOTDIR)) Raise(76);
+  RaiseFileError(error, folder, refusal);
 }
 
 Descriptor OpenedFolder(const std::string& folder) {
@@ -119,8 +118,7 @@ std::string ExistingFile(const std::string& path) {
 int OpenForCopy(const std::string& path, int flags) {
   std::string refusal;
   int fd = OpenShared(path, flags, refusal);
-  if (fd < 0 && !refusal.empty()) Raise(70, refusal);
-  if (fd < 0) RaiseFileError(errno, path);
+  if (fd < 0) RaiseFileError(errno, path, refusal);
   return fd;
 }
 
@@ -196,7 +194,8 @@ void FileCopy(const std::string& source, const std::string& destination) {
 // ownership where it is this account's with one name: the same file, by
 // device and inode, that stood at the old name.
 void Name(const std::string& oldPath, const std::string& newPath) {
-  Place from = PlaceOf(ResolvePath(oldPath));
+  std::string fromPath = ResolvePath(oldPath);
+  Place from = PlaceOf(fromPath);
   struct stat moved {};
   if (fstatat(from.folder.Get(), from.name.c_str(), &moved, AT_SYMLINK_NOFOLLOW) != 0)
     RaiseFileError(errno, from.shown);
@@ -204,7 +203,7 @@ void Name(const std::string& oldPath, const std::string& newPath) {
   Place to = PlaceOf(toPath);
   struct stat info {};
   if (fstatat(to.folder.Get(), to.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) Raise(58);
-  if (IsOpenInProgram(ResolvePath(oldPath), OpenUse::Any)) Raise(75);
+  if (IsOpenInProgram(fromPath, OpenUse::Any)) Raise(75);
   if (MoveName(from, to) != 0)
     Raise(errno == EXDEV ? 74 : errno == EEXIST ? 58 : FileErrorNumber(errno, toPath));
   Descriptor file(openat(to.folder.Get(), to.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -215,11 +214,7 @@ void Name(const std::string& oldPath, const std::string& newPath) {
 void MkDir(const std::string& path) {
   std::string resolved = ResolvePath(path);
   std::string refusal;
-  int error = MakeFolder(resolved, refusal);
-  if (error == 0) return;
-  if (!refusal.empty()) Raise(70, refusal);
-  if (error == ENOENT || error == ENOTDIR) Raise(76);
-  RaiseFileError(error == EEXIST ? EISDIR : error, resolved);
+  if (int error = MakeFolder(resolved, refusal)) RaiseFolderError(error == EEXIST ? EISDIR : error, refusal, resolved);
 }
 
 void RmDir(const std::string& path) {

@@ -117,6 +117,11 @@ int FileErrorNumber(int err, const std::string& path) {
 
 void RaiseFileError(int err, const std::string& path) { Raise(FileErrorNumber(err, path)); }
 
+void RaiseFileError(int err, const std::string& path, const std::string& refusal) {
+  if (!refusal.empty()) Raise(70, refusal);
+  RaiseFileError(err, path);
+}
+
 bool FolderExists(const std::string& path) {
   struct stat info;
   return stat(path.empty() ? "." : path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);

@@ -10,6 +10,9 @@ namespace vb {
 // operation on `path`, folder listings and name matching.
 int FileErrorNumber(int err, const std::string& path);
 [[noreturn]] void RaiseFileError(int err, const std::string& path);
+// The same, but where a refusal was told (`refusal`: a link another account
+// planted, a file of several names) a refused permission with its text.
+[[noreturn]] void RaiseFileError(int err, const std::string& path, const std::string& refusal);
 
 // Writes the `size` bytes at `data` into the open file `fd` whole, writing on
 // after an interruption or a short write: 0 once all are written, else the

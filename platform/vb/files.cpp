@@ -113,8 +113,7 @@ void CheckNotOpenElsewhere(const std::string& path, OpenMode mode) {
 int OpenDescriptor(const std::string& path, OpenMode mode) {
   std::string refusal;
   int fd = OpenShared(path, FlagsOf(mode), refusal);
-  if (fd < 0 && !refusal.empty()) Raise(70, refusal);
-  if (fd < 0) RaiseFileError(errno, path);
+  if (fd < 0) RaiseFileError(errno, path, refusal);
   struct stat info;
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
     ::close(fd);

@@ -62,14 +62,9 @@ void AddFolder(Suite& suite, int folder) {
 
 // The suite's ownership for what is made in `folder`, when it lies in the suite.
 bool ModelFor(int folder, struct stat& model) {
-  Suite suite;
-  {
-    std::lock_guard guard(gMutex);
-    if (gSuite.folders.empty()) return false;
-    suite = gSuite;
-  }
-  if (!AtOrBelow(folder, suite.folders)) return false;
-  model = suite.model;
+  if (!InSuite(folder)) return false;
+  std::lock_guard guard(gMutex);
+  model = gSuite.model;
   return true;
 }
 

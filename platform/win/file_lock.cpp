@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #include "platform/vb/error.h"
 #include "platform/vb/file_system.h"
@@ -142,21 +141,15 @@ std::string FileLock::FaultText(const std::string& what) const {
   }
 }
 
-std::string FileLock::PathFor(const std::string& file, const std::string& extension) {
-  vb::Place place;
-  if (vb::Locate(file, place, vb::LastName::Follow) != 0) return file + extension;
-  return place.shown + extension;
-}
-
-// The lock files take the suite's ownership (vb::SuiteOwnership), which no
-// account of the group can swap by putting its own file at the database's name.
+// The lock files take the suite's ownership, which no account of the group
+// can swap by putting its own file at the database's name.
 std::unique_ptr<FileLock> FileLock::Beside(const std::string& file, Mode mode, const std::string& extension) {
   vb::Place place;
   struct stat model {};
-  bool found = vb::Locate(file, place, vb::LastName::Follow) == 0 &&
-               vb::SuiteOwnership(place.folder.Get(), place.name, model);
-  return std::make_unique<FileLock>(PathFor(file, extension), mode, found ? model.st_mode & 0666 : 0666,
-                                    found ? &model : nullptr);
+  bool located = vb::Locate(file, place, vb::LastName::Follow) == 0;
+  bool found = located && vb::SuiteOwnership(place.folder.Get(), place.name, model);
+  return std::make_unique<FileLock>((located ? place.shown : file) + extension, mode,
+                                    found ? model.st_mode & 0666 : 0666, found ? &model : nullptr);
 }
 
 }  // namespace win

@@ -45,13 +45,13 @@ class FileLock {
   // `what` ("de la base de datos"), its path, and the reason.
   std::string FaultText(const std::string& what) const;
 
-  // The lock file that stands for `file` among the programs opening it: beside
-  // it, its name followed by `extension`. Links and "." or ".." in the path are
-  // resolved, so every program naming the file reaches the same lock file.
-  static std::string PathFor(const std::string& file, const std::string& extension = ".lck");
-  // The lock on that lock file, made if need be with the read and write
-  // permissions, the group and (made by root) the owner of `file`, so that
-  // whoever can open the file can open it.
+  // The lock on the lock file that stands for `file` among the programs
+  // opening it: beside it, its name followed by `extension`, the links that
+  // may be followed and "." or ".." in the path resolved, so that every program
+  // naming the file reaches the same lock file. Made if need be with the read
+  // and write permissions, the group and (made by root) the owner of the
+  // suite's files (vb::SuiteOwnership), so that whoever can open the file can
+  // open it.
   static std::unique_ptr<FileLock> Beside(const std::string& file, Mode mode,
                                           const std::string& extension = ".lck");
 

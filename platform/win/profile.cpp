@@ -52,6 +52,18 @@ std::string ProfilePath(const std::string& fileName) {
 ProfileReading::ProfileReading(const std::string& fileName)
     : path_(ProfilePath(fileName)), file_(detail::ProfileFile::Load(path_)) {}
 
+namespace {
+
+// The key's value, or the default without its trailing blanks, as the system
+// gives a key the file lacks.
+std::string ValueOrDefault(const ProfileReading& file, const std::string& section, const std::string& key,
+                           const std::string& defaultValue) {
+  std::optional<std::string> value = file.File().Value(section, key);
+  return value ? *value : detail::TrimTrailingBlanks(defaultValue);
+}
+
+}  // namespace
+
 std::string ProfileReading::Refusal() const {
   return file_.FileState() == detail::ProfileFile::State::Refused ? vb::PermissionDeniedText(path_) : "";
 }
@@ -59,8 +71,7 @@ std::string ProfileReading::Refusal() const {
 long GetPrivateProfileString(const std::string& section, const std::string& key,
                              const std::string& defaultValue, std::string& buffer, long size,
                              const ProfileReading& file) {
-  std::optional<std::string> value = file.File().Value(section, key);
-  buffer = detail::LeftChars(value ? *value : detail::TrimTrailingBlanks(defaultValue), size - 1);
+  buffer = detail::LeftChars(ValueOrDefault(file, section, key, defaultValue), size - 1);
   return detail::CharCount(buffer);
 }
 
@@ -73,8 +84,7 @@ long GetPrivateProfileString(const std::string& section, const std::string& key,
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue,
                                     const std::string& fileName) {
-  std::optional<std::string> value = ProfileReading(fileName).File().Value(section, key);
-  return value ? *value : detail::TrimTrailingBlanks(defaultValue);
+  return ValueOrDefault(ProfileReading(fileName), section, key, defaultValue);
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,

@@ -43,9 +43,10 @@ class ProfileFile {
 // Replaces the file's contents in one step (a new file renamed over the old
 // one), so that a failed write never leaves a half-written settings file, and
 // flushes the folder, so that after a power cut the rewrite does not revert (a
-// folder that cannot be flushed answers false, the new file in place). A
-// link in the file's place is written through only when this account or the
-// owner of its folder made it; otherwise nothing is written (false).
+// folder that cannot be flushed answers false, the new file in place). The
+// file and its folder are reached as vb::Locate reaches them: a link there is
+// followed only when this account, root, or the owner of a folder no other
+// account may write made it; otherwise nothing is written (false).
 bool SaveFile(const std::string& path, const std::string& bytes);
 
 }  // namespace win::detail
