@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -27,16 +26,23 @@ namespace korva {
 namespace {
 
 using desatendido::Abandona;
+using desatendido::ArchivoDelRecorrido;
+using desatendido::GuardaArchivo;
 using desatendido::AtiendeCadaVezA;
 using desatendido::CuandoEsteArriba;
 using desatendido::RespondeMensajes;
 
 void EscribeFilas(FrmContAbrir& selector, const std::string& sArchivo) {
-  std::ofstream salida(sArchivo, std::ios::binary);
+  std::string sFilas;
   forms::DataGrid& grid = selector.grdContrib;
   for (long fila = 0; fila < grid.RowCount(); ++fila)
-    salida << grid.CellText(fila, 2) << "|" << grid.CellText(fila, 3) << "|"
-           << grid.CellText(fila, 8) << "\n";
+    sFilas += grid.CellText(fila, 2) + "|" + grid.CellText(fila, 3) + "|" + grid.CellText(fila, 8) + "\n";
+  GuardaArchivo(sArchivo, sFilas);
+}
+
+// A picture of the form's window, into the road's folder.
+void GuardaImagen(const forms::Form& frm, const std::string& sArchivo) {
+  GuardaArchivo(sArchivo, formsqt::ImageOf(frm));
 }
 
 void Teclea(forms::Control& control, const std::string& sTexto) {
@@ -54,21 +60,21 @@ void Termina(MDIFrm& principal) {
 void CapturaFormulario(const std::string& sCarpeta, Frm942& frm) {
   Teclea(frm.txtTelefono, "4567890");
   Teclea(frm.mkeFechaAcog, vb::Format(vb::Variant(vb::Today()), "ddmmyyyy"));
-  std::ofstream salida(sCarpeta + "/Frm942.txt", std::ios::binary);
+  ArchivoDelRecorrido salida(sCarpeta + "/Frm942.txt", ArchivoDelRecorrido::Modo::Nuevo);
   for (int tab = 0; tab < frm.SSTab1.Tabs(); ++tab) {
     forms::user::ChooseTab(frm.SSTab1, tab);
-    formsqt::SaveImage(frm, sCarpeta + "/Frm942-" + std::to_string(tab) + ".png");
+    GuardaImagen(frm, sCarpeta + "/Frm942-" + std::to_string(tab) + ".png");
     if (!frm.lblTab.Exists(tab)) continue;
-    salida << tab << "|" << frm.lblTab(tab).Caption() << "|"
-           << (frm.txtmtototal.Exists(tab) ? frm.txtmtototal(tab).Text() : "") << "\n";
+    salida.Escribe(std::to_string(tab) + "|" + frm.lblTab(tab).Caption() + "|" +
+                   (frm.txtmtototal.Exists(tab) ? frm.txtmtototal(tab).Text() : "") + "\n");
   }
   RespondeMensajes respuestas(sCarpeta + "/Mensajes.txt", "No");
   forms::user::Click(frm.CmdCancelar);
 }
 
 void CapturaSelector(const std::string& sCarpeta, MDIFrm& principal, FrmContAbrir& selector) {
-  formsqt::SaveImage(principal, sCarpeta + "/MDIFrm.png");
-  formsqt::SaveImage(selector, sCarpeta + "/FrmContAbrir.png");
+  GuardaImagen(principal, sCarpeta + "/MDIFrm.png");
+  GuardaImagen(selector, sCarpeta + "/FrmContAbrir.png");
   EscribeFilas(selector, sCarpeta + "/FrmContAbrir.txt");
   if (std::getenv("KORVA_CAPTURA_DECLARACION")) {
     if (selector.grdContrib.RowCount() == 0)
@@ -185,8 +191,8 @@ void ImportaEImprime(const std::string& sCarpeta) {
 // "&Aceptar".
 void GuardaHallazgos(const std::string& sCarpeta, int nVez, FrmConsist& visor) {
   std::string sNombre = sCarpeta + "/FrmConsist-" + std::to_string(nVez);
-  formsqt::SaveImage(visor, sNombre + ".png");
-  std::ofstream(sNombre + ".txt", std::ios::binary) << visor.TxtPreliminar.Text();
+  GuardaImagen(visor, sNombre + ".png");
+  GuardaArchivo(sNombre + ".txt", visor.TxtPreliminar.Text());
   forms::user::Click(visor.CmdGrabar);
 }
 
@@ -208,7 +214,7 @@ void RespondeDeclaracion(const std::string& sCarpeta, Frm942& frm) {
   Teclea(frm.txtValor(frm.nCasillaBase + 1), "0");
   Teclea(frm.txtValor(frm.nCasillaBase + 3), "6");
   forms::user::Focus(frm.txtValor(frm.nCasillaBase + 1));
-  formsqt::SaveImage(frm, sCarpeta + "/Frm942-modalidad.png");
+  GuardaImagen(frm, sCarpeta + "/Frm942-modalidad.png");
   forms::user::Click(frm.CmdValidar);
   forms::user::Click(frm.CmdGrabar);
   forms::user::Click(frm.CmdCancelar);
@@ -216,12 +222,13 @@ void RespondeDeclaracion(const std::string& sCarpeta, Frm942& frm) {
 
 // The entity's boxes of the declaration opened again, as they show.
 void LeeDeclaracion(const std::string& sCarpeta, Frm942& frm) {
-  std::ofstream salida(sCarpeta + "/Recorrido-casillas.txt", std::ios::binary);
   std::vector<int> casillas;
   for (int nCasilla = frm.nCasillaBase; nCasilla <= frm.nCasillaBase + 6; ++nCasilla)
     casillas.push_back(nCasilla);
   casillas.push_back(535);
-  for (int nCasilla : casillas) salida << nCasilla << "|" << frm.txtValor(nCasilla).Text() << "\n";
+  std::string sCasillas;
+  for (int nCasilla : casillas) sCasillas += std::to_string(nCasilla) + "|" + frm.txtValor(nCasilla).Text() + "\n";
+  GuardaArchivo(sCarpeta + "/Recorrido-casillas.txt", sCasillas);
   RespondeMensajes respuestas(sCarpeta + "/Recorrido.txt");
   forms::user::Click(frm.CmdCancelar);
 }

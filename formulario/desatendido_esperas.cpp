@@ -1,5 +1,7 @@
 #include "formulario/desatendido_esperas.h"
 
+#include <fcntl.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -15,6 +17,9 @@
 #include "platform/forms/services.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/watch.h"
+#include "platform/vb/error.h"
+#include "platform/vb/file_system.h"
+#include "platform/vb/shared_files.h"
 
 namespace korva::desatendido {
 namespace {
@@ -166,6 +171,13 @@ std::string UnaLinea(QString sTexto) {
   return sTexto.toStdString();
 }
 
+// Why a road's file could not be written: the refusal the runtime told, or
+// the runtime's text for the error.
+std::string NoSeEscribe(const std::string& sRuta, int nError, const std::string& sRechazo) {
+  return "El recorrido desatendido no pudo escribir el archivo " + sRuta + ": " +
+         (sRechazo.empty() ? vb::ErrorText(vb::FileErrorNumber(nError, sRuta)) : sRechazo);
+}
+
 }  // namespace
 
 TiempoDeEspera LeeEspera() {
@@ -205,8 +217,30 @@ void Espera(const std::string& sVentana, std::function<forms::Form*()> buscada,
       });
 }
 
+ArchivoDelRecorrido::ArchivoDelRecorrido(const std::string& sRuta, Modo modo) : sRuta_(sRuta) {
+  int nModo = O_WRONLY | O_CREAT | (modo == Modo::Anade ? O_APPEND : O_TRUNC);
+  std::string sRechazo;
+  archivo_ = vb::Descriptor(vb::OpenShared(sRuta, nModo, sRechazo));
+  if (archivo_.IsOpen()) return;
+  Abandona(NoSeEscribe(sRuta, errno, sRechazo));
+  // The step that asked for it goes no further.
+  throw vb::ProgramEnded{1};
+}
+
+void ArchivoDelRecorrido::Escribe(const std::string& sTexto) {
+  if (!archivo_.IsOpen()) return;
+  if (int nError = vb::WriteAll(archivo_.Get(), sTexto.data(), sTexto.size())) {
+    archivo_ = vb::Descriptor();
+    Abandona(NoSeEscribe(sRuta_, nError, ""));
+  }
+}
+
+void GuardaArchivo(const std::string& sRuta, const std::string& sContenido) {
+  ArchivoDelRecorrido(sRuta, ArchivoDelRecorrido::Modo::Nuevo).Escribe(sContenido);
+}
+
 RespondeMensajes::RespondeMensajes(const std::string& sArchivo, const std::string& sBoton)
-    : salida_(sArchivo, std::ios::binary | std::ios::app), boton_(sBoton), reloj_(std::make_unique<QTimer>()) {
+    : salida_(sArchivo, ArchivoDelRecorrido::Modo::Anade), boton_(sBoton), reloj_(std::make_unique<QTimer>()) {
   QObject::connect(reloj_.get(), &QTimer::timeout, [this] { Responde(); });
   reloj_->start(kMiradaMs);
 }
@@ -216,7 +250,7 @@ RespondeMensajes::~RespondeMensajes() = default;
 void RespondeMensajes::Responde() {
   auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!caja) return;
-  salida_ << UnaLinea(caja->text()) << "\n" << std::flush;
+  salida_.Escribe(UnaLinea(caja->text()) + "\n");
   if (caja->icon() == QMessageBox::Critical) gbErrorInformado = true;
   QAbstractButton* elegido = caja->defaultButton();
   for (QAbstractButton* boton : caja->buttons())

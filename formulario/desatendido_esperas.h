@@ -2,12 +2,12 @@
 // What the unattended roads share: the wait for each step's window, the
 // answers to the boxes and windows that come up on the way, and the end of a
 // road that cannot go on. Each road (desatendido.cpp) reads as its steps.
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/forms/instance.h"
+#include "platform/vb/places.h"
 
 class QTimer;
 
@@ -51,6 +51,28 @@ void CuandoEsteArriba(const std::string& sVentana, std::function<void(T&)> paso)
          [paso](forms::Form& frm) { paso(static_cast<T&>(frm)); });
 }
 
+// A file a road writes in its folder (a message file, a window's rows or
+// picture), opened at its place as the runtime opens the suite's files: never
+// through a symbolic link at its name nor one another account put on the way,
+// never into a file with a second name, since other accounts may write in the
+// road's folder and root may run the road. Made anew, or added to.
+class ArchivoDelRecorrido {
+ public:
+  enum class Modo { Nuevo, Anade };
+  // Opened in a road's step: one that cannot be ends the road there, saying
+  // which file and why.
+  ArchivoDelRecorrido(const std::string& sRuta, Modo modo);
+  // Writes `sTexto` at its end; a write that fails ends the road, saying why.
+  void Escribe(const std::string& sTexto);
+
+ private:
+  std::string sRuta_;
+  vb::Descriptor archivo_;
+};
+
+// The file `sRuta` of the road's folder made anew with `sContenido`.
+void GuardaArchivo(const std::string& sRuta, const std::string& sContenido);
+
 // Answers every message box that comes up while it lives with its button
 // captioned `sBoton`, or its default button when it has none so captioned,
 // keeping its text as one line of `sArchivo` (each line break of the box
@@ -65,7 +87,7 @@ class RespondeMensajes {
  private:
   void Responde();
 
-  std::ofstream salida_;
+  ArchivoDelRecorrido salida_;
   std::string boton_;
   std::unique_ptr<QTimer> reloj_;
 };

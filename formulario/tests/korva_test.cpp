@@ -23,6 +23,7 @@
 #include "platform/qt/help_window.h"
 #include "platform/testsupport/child_process.h"
 #include "platform/testsupport/file_bytes.h"
+#include "platform/testsupport/outside_target.h"
 #include "platform/testsupport/pdf_reader.h"
 #include "platform/testsupport/temp_folder.h"
 #include "platform/testsupport/x_display_test.h"
@@ -254,6 +255,62 @@ TEST_F(KorvaTest, WithoutAPrinterKorvaPrintsTheTaxListIntoAPdfInTheReportFolder)
     paginas[palabra.page - 1].push_back(palabra.text);
   }
   EXPECT_EQ(paginas, PalabrasDelListado(suite));
+}
+
+// What the second account of the office plants at the road's message file, in
+// a road folder the group shares, against the file `fuera` outside.
+struct MensajesPlantados {
+  const char* caso;
+  void (*planta)(const fs::path& mensajes, const testsupport::OutsideTarget& fuera);
+  // The refusal's words before and after the file's name.
+  std::string antes, despues;
+};
+
+const std::string kEnLugar = "Permiso denegado: en lugar del archivo '";
+const std::string kEnlaceDeB = "' hay un enlace de la cuenta 4302 a otro lugar, y el programa no escribe a través de "
+                               "un enlace. Pida al administrador que lo retire.";
+
+const MensajesPlantados kMensajesPlantados[] = {
+    {"enlace al archivo de fuera",
+     [](const fs::path& mensajes, const testsupport::OutsideTarget& fuera) { fs::create_symlink(fuera.Path(), mensajes); },
+     kEnLugar, kEnlaceDeB},
+    {"enlace a un nombre nuevo de fuera",
+     [](const fs::path& mensajes, const testsupport::OutsideTarget& fuera) {
+       fs::create_symlink(fuera.Folder() + "/nuevo", mensajes);
+     },
+     kEnLugar, kEnlaceDeB},
+    {"segundo nombre del archivo de fuera",
+     [](const fs::path& mensajes, const testsupport::OutsideTarget& fuera) { fs::create_hard_link(fuera.Path(), mensajes); },
+     "Permiso denegado: el archivo '", "' tiene 2 nombres (enlaces duros), y el programa solo escribe en un archivo de un solo nombre, que no puede "
+     "ser a la vez otro archivo fuera de su carpeta. Pida al administrador que lo retire."},
+};
+
+// In a road folder the office's group shares, whatever the second account
+// plants at the message file root's road writes, root's korva refuses it,
+// says on its standard error which file and why, ends with 1 before it
+// prints, and the file outside is left as it was.
+TEST_F(KorvaTest, NothingAMemberPlantsAtTheRoadsMessageFileTakesRootsRoadOutside) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  MuestraAnfitrion();
+  host::Suite suite = CreaSuite();
+  fs::path salida = carpeta_ / "salida";
+  fs::create_directories(salida);
+  testsupport::SharingGroup oficina;
+  testsupport::ShareWithGroup(carpeta_.Path(), oficina.group);
+  std::string mensajes = salida / "Mensajes.txt";
+  for (const MensajesPlantados& p : kMensajesPlantados) {
+    SCOPED_TRACE(p.caso);
+    testsupport::OutsideTarget fuera;
+    ASSERT_EQ(testsupport::RunInChild([&] {
+      p.planta(mensajes, fuera);
+      return 1;
+    }, &oficina.second), 1);
+    DiceYFalla(Entorno(suite, salida, "KORVA_IMPRIME_TRIBUTOS"),
+               "El recorrido desatendido no pudo escribir el archivo " + mensajes + ": " + p.antes + mensajes + p.despues);
+    fs::remove(mensajes);
+    EXPECT_EQ(fuera.State(), fuera.AsMade());
+    EXPECT_FALSE(fs::exists(suite.installFolder + "RPT/Consultas.pdf"));
+  }
 }
 
 // The boxes of COMERCIAL ANDINA DEL SUR's declaration of 201003 (TESORO), the

@@ -1,6 +1,9 @@
 #include "platform/qt/run.h"
 
+#include <fcntl.h>
+
 #include <QApplication>
+#include <QBuffer>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
@@ -14,7 +17,8 @@
 #include "platform/forms/host.h"
 #include "platform/qt/appearance.h"
 #include "platform/qt/qt_host.h"
-#include "platform/qt/strings.h"
+#include "platform/vb/file_system.h"
+#include "platform/vb/shared_files.h"
 
 namespace formsqt {
 
@@ -96,11 +100,20 @@ int Run(const std::function<void()>& start) {
   return host.Run(start, nullptr);
 }
 
-bool SaveImage(const forms::Form& form, const std::string& path) {
+std::string ImageOf(const forms::Form& form) {
   auto* host = dynamic_cast<QtHost*>(forms::CurrentHost());
   QWidget* window = host ? host->TopLevelOf(form) : nullptr;
-  if (!window) return false;
-  return window->grab().save(ToQString(path), "PNG");
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!window || !buffer.open(QIODevice::WriteOnly) || !window->grab().save(&buffer, "PNG")) return "";
+  return bytes.toStdString();
+}
+
+bool SaveImage(const forms::Form& form, const std::string& path) {
+  std::string image = ImageOf(form);
+  std::string refusal;
+  vb::Descriptor file(image.empty() ? -1 : vb::OpenShared(path, O_WRONLY | O_CREAT | O_TRUNC, refusal));
+  return file.IsOpen() && vb::WriteAll(file.Get(), image.data(), image.size()) == 0;
 }
 
 }  // namespace formsqt

@@ -24,8 +24,13 @@ int Run(forms::Form& main);
 // and shows the forms; the run ends once no form is loaded.
 int Run(const std::function<void()>& start);
 
-// A PNG picture of a loaded form's window as it is on screen now; false when
-// the form has no window (no Qt host, not loaded) or the file cannot be written.
+// A PNG picture of a loaded form's window as it is on screen now, as the
+// file's bytes; "" when the form has no window (no Qt host, not loaded).
+std::string ImageOf(const forms::Form& form);
+// The same written into the file `path`, at its place as the runtime writes
+// the suite's files (never through a link at its name or another account's
+// on the way, never into a file with a second name); false when the form has
+// no window or the file cannot be written.
 bool SaveImage(const forms::Form& form, const std::string& path);
 
 }  // namespace formsqt

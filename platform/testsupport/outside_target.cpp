@@ -1,6 +1,7 @@
 #include "platform/testsupport/outside_target.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,9 +13,13 @@
 
 namespace testsupport {
 
-OutsideTarget::OutsideTarget(std::string name) : name_(std::move(name)) {
+OutsideTarget::OutsideTarget(std::string name) : OutsideTarget(std::move(name), 0, 0666, 0755) {}
+
+OutsideTarget::OutsideTarget(std::string name, uid_t owner, mode_t mode, mode_t folderMode)
+    : name_(std::move(name)), owner_(owner), mode_(mode) {
   WriteBytes(Path(), "intacto");
-  if (chmod(Folder().c_str(), 0755) != 0 || chmod(Path().c_str(), 0666) != 0)
+  if (chmod(Folder().c_str(), folderMode) != 0 || chmod(Path().c_str(), mode) != 0 ||
+      chown(Folder().c_str(), owner, owner) != 0 || chown(Path().c_str(), owner, owner) != 0)
     throw std::runtime_error("the outside target could not be made");
 }
 
@@ -31,6 +36,10 @@ std::string OutsideTarget::State() const {
          " " + std::to_string(info.st_nlink) + " name(s);" + entries;
 }
 
-std::string OutsideTarget::AsMade() const { return "intacto; 0:0 0666 1 name(s); " + name_; }
+std::string OutsideTarget::AsMade() const {
+  char mode[8];
+  std::snprintf(mode, sizeof mode, "%04o", mode_ & 07777u);
+  return "intacto; " + std::to_string(owner_) + ":" + std::to_string(owner_) + " " + mode + " 1 name(s); " + name_;
+}
 
 }  // namespace testsupport

@@ -1,5 +1,7 @@
 #pragma once
 // A file outside a shared suite, which nothing run on the suite may touch.
+#include <sys/types.h>
+
 #include <string>
 
 #include "platform/testsupport/temp_folder.h"
@@ -13,6 +15,10 @@ namespace testsupport {
 class OutsideTarget {
  public:
   explicit OutsideTarget(std::string name = "blanco");
+  // The same, of `owner` (its own group) with the bits `mode`, alone in a
+  // folder of its own with the bits `folderMode`: a private file (0600 in a
+  // 0700 folder) of root's or of an account's.
+  OutsideTarget(std::string name, uid_t owner, mode_t mode, mode_t folderMode);
 
   const std::string& Folder() const { return folder_.Path(); }
   std::string Path() const { return folder_ / name_; }
@@ -24,6 +30,8 @@ class OutsideTarget {
  private:
   TempFolder folder_;
   std::string name_;
+  uid_t owner_ = 0;
+  mode_t mode_ = 0666;
 };
 
 }  // namespace testsupport

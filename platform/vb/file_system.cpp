@@ -63,14 +63,6 @@ int WriteAll(int fd, const char* data, std::size_t size) {
   return 0;
 }
 
-int SyncFolderOf(const std::string& path) {
-  int fd = open(ParentFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno == EACCES ? 0 : errno;
-  int error = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
-  close(fd);
-  return error;
-}
-
 std::string ResolvePath(const std::string& path) {
   std::string text = path;
   std::replace(text.begin(), text.end(), '\\', '/');

@@ -18,11 +18,6 @@ int FileErrorNumber(int err, const std::string& path);
 // after an interruption or a short write: 0 once all are written, else the
 // errno of the failure (ENOSPC when the system wrote nothing without an error).
 int WriteAll(int fd, const char* data, std::size_t size);
-// Flushes the folder that holds `path` to the medium, so that a file renamed
-// into it is still there after a power cut: 0 once flushed, else the errno of
-// the failure. A folder this account may not read, or on a file system that
-// does not flush folders, counts as flushed: the rename stands as it is.
-int SyncFolderOf(const std::string& path);
 
 bool FolderExists(const std::string& path);
 bool RegularFileExists(const std::string& path);

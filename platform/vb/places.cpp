@@ -53,8 +53,9 @@ std::string AccountOf(uid_t owner) { return AccountName(owner) + (owner == geteu
 
 std::string LinkRefusal(const std::string& shown, uid_t owner) {
   return "Permiso denegado: '" + shown + "' es un enlace de la cuenta " + AccountOf(owner) +
-         " a otro lugar, y el programa no sigue el enlace que otra cuenta puso en una carpeta que varias "
-         "cuentas pueden modificar. Pida al administrador que lo retire.";
+         " a otro lugar, y el programa solo sigue los enlaces de esta cuenta y de root. Pida al administrador "
+         "que lo retire o, si lleva a la carpeta de la suite, que ponga en su lugar un enlace de root o un "
+         "montaje de la carpeta (mount --bind).";
 }
 
 std::string LinkAtFileRefusal(const std::string& shown, uid_t owner) {
@@ -114,11 +115,9 @@ std::string TargetOf(int link) {
 int FollowLink(Walk& walk, const std::string& name, Place& place) {
   Descriptor link(openat(walk.folder.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct stat linkInfo {};
-  struct stat folderInfo {};
-  if (!link.IsOpen() || fstat(link.Get(), &linkInfo) != 0 || fstat(walk.folder.Get(), &folderInfo) != 0)
-    return errno;
+  if (!link.IsOpen() || fstat(link.Get(), &linkInfo) != 0) return errno;
   if (!S_ISLNK(linkInfo.st_mode)) return ENOTDIR;
-  if (!LinkMayBeFollowed(linkInfo, folderInfo)) {
+  if (!LinkMayBeFollowed(linkInfo)) {
     place.refusal = LinkRefusal(Joined(walk.shown, name), linkInfo.st_uid);
     return EPERM;
   }
@@ -221,10 +220,7 @@ int Descriptor::Release() {
   return fd;
 }
 
-bool LinkMayBeFollowed(const struct stat& link, const struct stat& folder) {
-  if (link.st_uid == 0 || link.st_uid == geteuid()) return true;
-  return link.st_uid == folder.st_uid && (folder.st_mode & 022) == 0;
-}
+bool LinkMayBeFollowed(const struct stat& link) { return link.st_uid == 0 || link.st_uid == geteuid(); }
 
 int Locate(const std::string& path, Place& place, LastName last) {
   place = Place{};

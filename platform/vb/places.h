@@ -46,16 +46,17 @@ struct Place {
 enum class LastName { Follow, AsIs };
 
 // Finds the place of `path`: 0, or the errno. A symbolic link on the way is
-// followed only when this account or root made it, or when the owner of the
-// folder that holds it made it and no other account may write in that folder
-// (LinkMayBeFollowed): in a folder several accounts share, another account's
-// link would send what this one writes or removes, root's run included,
-// anywhere it names. A link refused is EPERM, told in `place.refusal`.
+// followed only when this account or root made it (LinkMayBeFollowed):
+// another account's link would send what this one writes or removes, root's
+// run included, anywhere it names, and the folder it stands in says nothing
+// of who may have put it there, since any account of a shared suite can move
+// a folder aside and put one of its own in its place. A link refused is
+// EPERM, told in `place.refusal` with what the administrator can put in its
+// place.
 int Locate(const std::string& path, Place& place, LastName last = LastName::AsIs);
 
-// Whether the symbolic link `link` (as lstat gives it), in the folder
-// `folder` (as fstat gives it), may be followed.
-bool LinkMayBeFollowed(const struct stat& link, const struct stat& folder);
+// Whether the symbolic link `link` (as lstat gives it) may be followed.
+bool LinkMayBeFollowed(const struct stat& link);
 
 // Opens the name of `place` with open(2)'s `flags`, never through a symbolic
 // link at the name. Opened to write, it must be a plain file with one name (a

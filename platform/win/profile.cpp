@@ -1,9 +1,7 @@
 #include "platform/win/profile.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "platform/vb/error.h"
+#include "platform/vb/shared_files.h"
 #include "platform/win/path_resolution.h"
 #include "platform/win/profile_file.h"
 #include "platform/win/text_helpers.h"
@@ -33,12 +31,14 @@ bool FitsOnOneLine(const std::string& section, const std::string& key, const std
 }
 
 // The Windows folder may not exist yet on a fresh account; a write to a file
-// that lives there creates it, as the folder always exists on the system.
+// that lives there creates it, as the folder always exists on the system. It
+// is made as every folder the programs make, through no link another account
+// put on the way.
 bool PrepareFolderFor(const std::string& fileName) {
   if (!detail::IsBareFileName(fileName)) return true;
-  std::error_code ec;
-  std::filesystem::create_directories(WindowsFolder(), ec);
-  return !ec;
+  vb::Descriptor folder;
+  std::string refusal;
+  return vb::EnsureFolder(detail::ResolvePath(WindowsFolder()), folder, refusal) == 0;
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "platform/testsupport/child_process.h"
 #include "platform/testsupport/file_bytes.h"
 #include "platform/testsupport/outside_target.h"
+#include "platform/vb/app.h"
+#include "platform/vb/error.h"
+#include "reporte/ModResumen.h"
 #include "reporte/tests/resumen_prueba.h"
 
 namespace tarvel::prueba {
@@ -176,6 +179,110 @@ TEST_F(TarvelTest, NothingASuitesMemberPlantsTakesRootsRunOutsideTheSuite) {
   }
   EXPECT_EQ(Tarvel(kComando), EXIT_SUCCESS);
 }
+
+// An install folder of the second account's own at `carpeta`, which only it
+// may write (0755), holding what the suite's `zep` holds but its spool
+// folder: links back to each entry, or copies of them that the office's group
+// may read and write; its `RPT` is a link of the second account's to the
+// folder outside.
+void CarpetaDelMiembro(const fs::path& zep, const fs::path& carpeta, bool enlaces, const std::string& fuera) {
+  fs::create_directory(carpeta);
+  for (const auto& entrada : fs::directory_iterator(zep)) {
+    fs::path nombre = entrada.path().filename();
+    if (nombre == "RPT") continue;
+    if (enlaces) fs::create_symlink(entrada.path(), carpeta / nombre);
+    else fs::copy(entrada.path(), carpeta / nombre, fs::copy_options::recursive);
+  }
+  if (!enlaces) testsupport::ShareWithGroup(carpeta, testsupport::SharingGroup{}.group);
+  fs::permissions(carpeta, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  fs::create_directory_symlink(fuera, carpeta / "RPT");
+}
+
+// The suite's `zep` moved aside and the second account's own in its place.
+void CambiaZep(const std::string& zep, bool enlaces, const std::string& fuera) {
+  fs::path suya = fs::path(zep).parent_path();
+  fs::rename(suya, suya.string() + ".real");
+  CarpetaDelMiembro(suya.string() + ".real", suya, enlaces, fuera);
+}
+
+// How the second account of a shared suite sends a run through a link of its
+// own in a folder of its own; against whose file outside (root's, or the first
+// account's private one in a folder of its own) and whose run; the link the
+// run refuses (from the suite's folder) and the box that tells it.
+struct CarpetaPropia {
+  const char* nombre;
+  bool delPrimero;  // the file outside and the run are the first account's, not root's
+  mode_t modo;      // of the file outside
+  void (*planta)(const ResumenTest& prueba, const std::string& fuera);
+  const char* enlace;
+  const char* inicio;  // of the box, before the refusal
+};
+
+const CarpetaPropia kCarpetasPropias[] = {
+    {"ZepDelMiembroConEnlacesDeVuelta", false, 0644,
+     [](const ResumenTest& prueba, const std::string& fuera) { CambiaZep(prueba.Zep(), true, fuera); },
+     "zep/TESCA.MDB", "\n"},
+    {"ZepDelMiembroConCopias", false, 0644,
+     [](const ResumenTest& prueba, const std::string& fuera) { CambiaZep(prueba.Zep(), false, fuera); }, "zep/RPT",
+     "Error tecnico:  70\n"},
+    {"ConfiguracionQueNombraUnaCarpetaDelMiembro", false, 0600,
+     [](const ResumenTest& prueba, const std::string& fuera) {
+       std::string suya = fs::path(prueba.Zep()).parent_path().parent_path() / "del-miembro/";
+       CarpetaDelMiembro(prueba.Zep(), suya, false, fuera);
+       prueba.FijaOpcion("DBPath", suya);
+       prueba.FijaOpcion("SysPath", suya);
+     },
+     "del-miembro/RPT", "Error tecnico:  70\n"},
+    {"ZepDelMiembroContraElPrimero", true, 0600,
+     [](const ResumenTest& prueba, const std::string& fuera) { CambiaZep(prueba.Zep(), true, fuera); },
+     "zep/TESCA.MDB", "\n"},
+};
+
+void PrintTo(const CarpetaPropia& c, std::ostream* os) { *os << c.nombre; }
+
+class TarvelCarpetaPropiaTest : public TarvelTest, public ::testing::WithParamInterface<CarpetaPropia> {};
+
+// Whatever folder a link stands in, another account's link is not followed:
+// the second account's own install folder in the suite's place, or one the
+// group's settings file names, with its spool folder linked outside, leaves
+// the file there as it was, root's or the first account's private one; the
+// run is told which link it refused and ends with failure.
+TEST_P(TarvelCarpetaPropiaTest, AMembersLinkInAFolderOfItsOwnIsNotFollowed) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  const CarpetaPropia& c = GetParam();
+  Declara(Declaraciones().front().casillas);
+  testsupport::SharingGroup oficina;
+  testsupport::ShareWithGroup(carpeta_.Path(), oficina.group);
+  testsupport::OutsideTarget fuera(kRaiz + ".PRN", c.delPrimero ? oficina.first.uid : 0, c.modo,
+                                   c.delPrimero ? 0700 : 0755);
+  ASSERT_EQ(testsupport::RunInChild([&] {
+    c.planta(*this, fuera.Folder());
+    return 1;
+  }, &oficina.second), 1);
+  std::vector<forms::MessageBoxCall> aviso = {
+      {c.inicio + ("Permiso denegado: '" + (fs::path(carpeta_.Path()) / "suite" / c.enlace).string()) +
+           "' es un enlace de la cuenta 4302 a otro lugar, y el programa solo sigue los enlaces de esta cuenta y de "
+           "root. Pida al administrador que lo retire o, si lleva a la carpeta de la suite, que ponga en su lugar un "
+           "enlace de root o un montaje de la carpeta (mount --bind).\nIntente nuevamente por favor.",
+       forms::vbCritical, "Mensaje"}};
+  int estado = testsupport::RunInChild([&] {
+    driver_.Answer(forms::vbOK);
+    vb::SetCommand(kComando);
+    try {
+      Main();
+    } catch (const vb::ProgramEnded& fin) {
+      for (const forms::MessageBoxCall& caja : driver_.MessageBoxes()) std::cerr << caja.text << "\n";
+      return driver_.MessageBoxes() == aviso ? fin.exitCode : 99;
+    }
+    return 98;
+  }, c.delPrimero ? &oficina.first : nullptr);
+  EXPECT_EQ(estado, EXIT_FAILURE);
+  EXPECT_EQ(fuera.State(), fuera.AsMade());
+}
+
+INSTANTIATE_TEST_SUITE_P(Enlaces, TarvelCarpetaPropiaTest, ::testing::ValuesIn(kCarpetasPropias),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 // A database the second account put in the suite's in its own name (a copy
 // every account may write) gives root's run nothing to hand over: what root

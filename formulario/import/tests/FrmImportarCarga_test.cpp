@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <new>
 
 #include "formulario/import/FrmImportar.h"
@@ -473,33 +475,74 @@ TEST_F(FrmImportarCargaTest, TheGroupsSecondAccountImportsTheSameTaxpayerAfterTh
   EXPECT_EQ(Consulta("SELECT Semana FROM CAB ORDER BY Semana"), (Filas{{"1"}, {"2"}}));
 }
 
+namespace fs = std::filesystem;
+
+// Where the second account of a shared suite puts its link in place of the
+// extraction folder: in the suite's own `tmp`, or in a `tmp` of its own,
+// closed to the others, that it put in the suite's place with the suite's
+// settings files copied into it.
+struct EnlaceDelMiembro {
+  const char* caso;
+  std::function<void(const fs::path& tmp, const std::string& fuera)> planta;
+};
+
+const EnlaceDelMiembro kEnlacesDelMiembro[] = {
+    {"en la carpeta del grupo",
+     [](const fs::path& tmp, auto fuera) { fs::create_directory_symlink(fuera, tmp / (std::string("REG") + kRuc)); }},
+    {"en una carpeta propia del miembro",
+     [](const fs::path& tmp, auto fuera) {
+       fs::path real = tmp.string() + ".real";
+       fs::rename(tmp, real);
+       fs::create_directory(tmp);
+       fs::permissions(tmp, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+       for (const auto& entrada : fs::directory_iterator(real))
+         if (entrada.is_regular_file()) fs::copy_file(entrada.path(), tmp / entrada.path().filename());
+       fs::create_directory_symlink(fuera, tmp / (std::string("REG") + kRuc));
+     }},
+};
+
+// Takes away what was planted, as the administrator would.
+void RetiraEnlace(const std::string& tmp) {
+  fs::remove(tmp + "/REG" + kRuc);
+  if (!fs::exists(tmp + ".real")) return;
+  fs::remove_all(tmp);
+  fs::rename(tmp + ".real", tmp);
+}
+
 // The second account of a shared suite links the extraction folder to a
-// folder outside the suite that holds a file named as the archive's entry:
-// root's import refuses the link, says which and why, and nothing outside is
-// written, renamed over or removed.
+// folder outside the suite that holds a file named as the archive's entry,
+// whoever owns the folder the link stands in: root's import refuses the link,
+// says which and why, and nothing outside is written, renamed over or removed.
 TEST_F(FrmImportarCargaTest, AnExtractionFolderAMemberLinkedOutsideIsRefusedAndNothingThereIsTouched) {
   if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
   debtfile::WrittenFile archivo = Genera();
   CierraBaseDatos();
   testsupport::SharingGroup oficina;
   testsupport::ShareWithGroup(carpeta_.Path(), oficina.group);
-  testsupport::OutsideTarget fuera(archivo.innerName);
-  std::string carpeta = suite_.installFolder + "tmp/REG" + kRuc;
-  ASSERT_EQ(testsupport::RunInChild([&] {
-    std::filesystem::create_directory_symlink(fuera.Folder(), carpeta);
-    return 1;
-  }, &oficina.second), 1);
-  LeeConfiguracion();
-  FrmImportar& frm = AbreVentana();
-  driver_.Expect({"No se pudo descomprimir el archivo en la carpeta " + carpeta + "/: Permiso denegado: '" + carpeta +
-                      "' es un enlace de la cuenta 4302 a otro lugar, y el programa no sigue el enlace que otra "
-                      "cuenta puso en una carpeta que varias cuentas pueden modificar. Pida al administrador que "
-                      "lo retire.",
-                  forms::vbCritical, kTitulo});
-  Importa(frm, archivo);
-  EXPECT_EQ(driver_.PendingAnswers(), 0);
-  EXPECT_EQ(fuera.State(), fuera.AsMade());
-  EXPECT_EQ(Cuentas(), (std::vector<long>{0, 0, 0, 0}));
+  std::string tmp = suite_.installFolder + "tmp";
+  std::string carpeta = tmp + "/REG" + kRuc;
+  for (const EnlaceDelMiembro& e : kEnlacesDelMiembro) {
+    SCOPED_TRACE(e.caso);
+    testsupport::OutsideTarget fuera(archivo.innerName);
+    ASSERT_EQ(testsupport::RunInChild([&] {
+      e.planta(tmp, fuera.Folder());
+      return 1;
+    }, &oficina.second), 1);
+    LeeConfiguracion();
+    FrmImportar& frm = AbreVentana();
+    driver_.Expect({"No se pudo descomprimir el archivo en la carpeta " + carpeta + "/: Permiso denegado: '" +
+                        carpeta + "' es un enlace de la cuenta 4302 a otro lugar, y el programa solo sigue los "
+                        "enlaces de esta cuenta y de root. Pida al administrador que lo retire o, si lleva a la "
+                        "carpeta de la suite, que ponga en su lugar un enlace de root o un montaje de la carpeta "
+                        "(mount --bind).",
+                    forms::vbCritical, kTitulo});
+    Importa(frm, archivo);
+    EXPECT_EQ(driver_.PendingAnswers(), 0);
+    EXPECT_EQ(fuera.State(), fuera.AsMade());
+    EXPECT_EQ(Cuentas(), (std::vector<long>{0, 0, 0, 0}));
+    RetiraEnlace(tmp);
+  }
 }
 
 }  // namespace

@@ -214,9 +214,10 @@ TEST_F(QtPrinterTest, APdfNeverGoesThroughALinkAnotherAccountPlanted) {
     ADD_FAILURE() << "printed through the link";
   } catch (const vb::Error& error) {
     EXPECT_EQ(error.Description(), "No se pudo iniciar la impresión (Permiso denegado: '" + folder +
-                                       "' es un enlace de la cuenta 4302 a otro lugar, y el programa no sigue el "
-                                       "enlace que otra cuenta puso en una carpeta que varias cuentas pueden "
-                                       "modificar. Pida al administrador que lo retire.):\n" + folder + "/job.pdf");
+                                       "' es un enlace de la cuenta 4302 a otro lugar, y el programa solo sigue los "
+                                       "enlaces de esta cuenta y de root. Pida al administrador que lo retire o, si "
+                                       "lleva a la carpeta de la suite, que ponga en su lugar un enlace de root o "
+                                       "un montaje de la carpeta (mount --bind).):\n" + folder + "/job.pdf");
   }
   EXPECT_EQ(outside.State(), outside.AsMade());
 }

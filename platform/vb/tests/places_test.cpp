@@ -15,11 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::TempFolder;
 
-// A link is followed where only this account, root, or the owner of a folder
-// no other account may write could have put it; any other account's link in a
-// folder several accounts may write is refused and told. The walked path is
-// the one the links lead to, ".." taken as the system takes it.
-TEST(Places, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHavePlantedIt) {
+// A link is followed when this account or root made it; any other account's
+// link is refused and told, whoever owns the folder it stands in and whoever
+// may write there (a member of a shared suite can put a folder of its own,
+// closed to the others, in place of the suite's). The walked path is the one
+// the links lead to, ".." taken as the system takes it.
+TEST(Places, OnlyThisAccountsAndRootsLinksAreFollowed) {
   if (geteuid() != 0) GTEST_SKIP() << "only root gives a link another account";
   TempFolder folder;
   fs::create_directories(folder / "destino/sub");
@@ -35,7 +36,7 @@ TEST(Places, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHavePlantedIt) {
   const Caso casos[] = {
       {"propio", 0, 0},
       {"ajeno", 4302, EPERM},
-      {"privada/del-dueno", 4301, 0},
+      {"privada/del-dueno", 4301, EPERM},
       {"comun/del-dueno", 4301, EPERM},
       {"comun/de-root", 0, 0},
   };
@@ -47,8 +48,9 @@ TEST(Places, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHavePlantedIt) {
     vb::Place place;
     EXPECT_EQ(vb::Locate(link + "/sub/../archivo.txt", place), c.error);
     std::string refusal = "Permiso denegado: '" + link + "' es un enlace de la cuenta " + std::to_string(c.owner) +
-                          " a otro lugar, y el programa no sigue el enlace que otra cuenta puso en una carpeta "
-                          "que varias cuentas pueden modificar. Pida al administrador que lo retire.";
+                          " a otro lugar, y el programa solo sigue los enlaces de esta cuenta y de root. Pida al "
+                          "administrador que lo retire o, si lleva a la carpeta de la suite, que ponga en su lugar "
+                          "un enlace de root o un montaje de la carpeta (mount --bind).";
     EXPECT_EQ(place.shown, c.error == 0 ? folder / "destino/archivo.txt" : "");
     EXPECT_EQ(place.refusal, c.error == 0 ? "" : refusal);
   }
