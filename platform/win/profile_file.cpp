@@ -169,9 +169,8 @@ std::string ProfileFile::Bytes() const {
 // of the one it replaces, so that every account that read the settings before
 // reads them after. The settings file is reached without a link another
 // account planted (vb::Locate): a link at its name that may be followed is
-// written where it points, so that the link stays; in a folder several
-// accounts may write (a shared Windows folder), another account's link would
-// send the write of this one, root's included, to any file it names.
+// written where it points, so that the link stays; another account's link
+// would send the write of this one, root's included, to any file it names.
 bool SaveFile(const std::string& path, const std::string& bytes) {
   vb::Place place;
   if (vb::Locate(path, place, vb::LastName::Follow) != 0) return false;

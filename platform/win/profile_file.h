@@ -45,8 +45,8 @@ class ProfileFile {
 // flushes the folder, so that after a power cut the rewrite does not revert (a
 // folder that cannot be flushed answers false, the new file in place). The
 // file and its folder are reached as vb::Locate reaches them: a link there is
-// followed only when this account, root, or the owner of a folder no other
-// account may write made it; otherwise nothing is written (false).
+// followed only when this account or root made it; otherwise nothing is
+// written (false).
 bool SaveFile(const std::string& path, const std::string& bytes);
 
 }  // namespace win::detail
