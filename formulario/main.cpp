@@ -33,7 +33,8 @@ void RegistraSubsistemas() {
 }
 
 // The program's one-copy-per-account lock (platform/win): one it cannot have
-// (other accounts hold every name it may take, or the system gives it none)
+// (other accounts hold every name it may take and the account has no folder of
+// its own for the lock's file, or the system gives it none)
 // ends the program at once, saying who holds it and what to do; it never runs
 // unprotected. Another copy holding it is told by Main.
 void VerificaBloqueoInstancia() {

@@ -1,7 +1,14 @@
 // The program itself: korva started beside the host's window on a private X
 // display, against a suite folder of the host stand-in, rendering offscreen.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 // Xlib after gtest: its None would shadow gtest's own.
 #include <X11/Xlib.h>
 
@@ -9,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -505,6 +513,74 @@ TEST_F(KorvaTest, NuviaRefusesToTouchTheTablesWhileKorvaRunsOnTheSuite) {
   korva.reset();
   EXPECT_EQ(EjecutaNuvia(suite)->Wait(), EXIT_SUCCESS);
   EXPECT_EQ(TablasDeNuvia(suite)[0], dao::testing::TextRows{});
+}
+
+// Another account (4303) answering on every name of 4301's korva lock keeps
+// 4301's korva neither out nor from seeing itself run twice: the first holds
+// the lock through its file in /run/user/4301 (on a tmpfs of the test's own)
+// and shows its main window; a second, on another suite and under other
+// session variables, says the program is running and ends with 1.
+TEST_F(KorvaTest, AnotherAccountOnEveryNameOfTheLockKeepsKorvaNeitherOutNorRunningTwice) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs korva as another account";
+  if (!fs::is_directory("/run/user") || unshare(CLONE_NEWNS) != 0 ||
+      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("tmpfs", "/run/user", "tmpfs", 0, "mode=0755") != 0)
+    GTEST_SKIP() << "No /run/user of its own: " << std::strerror(errno);
+  testsupport::SharingGroup oficina;
+  const testsupport::Account& cuenta = oficina.first;
+  std::string propia = "/run/user/" + std::to_string(cuenta.uid), alto = "/run/user/alto";
+  ASSERT_EQ(mkdir(propia.c_str(), 0700), 0);
+  ASSERT_EQ(chown(propia.c_str(), cuenta.uid, cuenta.gid), 0);
+  MuestraAnfitrion();
+  host::Suite suite = CreaSuite(), otra = host::CreateSuite(carpeta_ / "otra");
+  std::vector<std::string> entorno = Entorno(suite), otraSesion = Entorno(otra);
+  std::erase_if(otraSesion, [](const std::string& variable) { return variable.starts_with("HOME="); });
+  otraSesion.insert(otraSesion.end(), {"HOME=" + otra.folder, "TMPDIR=" + otra.folder});
+  std::string programa = testsupport::ProgramCopyIn(KORVA_PATH, carpeta_.Path());
+  testsupport::ShareWithGroup(carpeta_.Path(), oficina.group);
+  for (const char* sesion : {"home", "run"}) ASSERT_EQ(chown((carpeta_ / sesion).c_str(), cuenta.uid, cuenta.gid), 0);
+  fs::permissions(carpeta_ / "run", fs::perms::owner_all);
+  const std::vector<std::string> comoCuenta = {"setpriv", "--reuid=" + std::to_string(cuenta.uid),
+                                               "--regid=" + std::to_string(cuenta.gid),
+                                               "--groups=" + std::to_string(oficina.group), "--"};
+  int ocupados[2];
+  ASSERT_EQ(pipe2(ocupados, O_CLOEXEC), 0);
+  std::thread ocupa([&] {
+    testsupport::RunInChild([&] {
+      for (const char* siguiente : {"", "-1", "-2", "-3"}) {
+        std::string nombre = "korva-" + std::to_string(cuenta.uid) + siguiente;
+        sockaddr_un direccion{AF_UNIX, {}};
+        std::memcpy(direccion.sun_path + 1, nombre.data(), nombre.size());
+        int ocupado = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (bind(ocupado, reinterpret_cast<sockaddr*>(&direccion), sizeof(sa_family_t) + 1 + nombre.size()) != 0 ||
+            listen(ocupado, SOMAXCONN) != 0)
+          return 1;
+      }
+      if (write(ocupados[1], "", 1) != 1) return 1;
+      while (!fs::exists(alto)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      return 0;
+    }, &oficina.outsider, std::chrono::minutes(5));
+  });
+  pollfd listos{ocupados[0], POLLIN, 0};
+  EXPECT_EQ(poll(&listos, 1, 30000), 1) << "account 4303 did not take the names";
+
+  std::vector<std::string> primera = comoCuenta, segunda = comoCuenta;
+  primera.push_back(programa);
+  segunda.insert(segunda.end(), {"sh", "-c", "unset XDG_RUNTIME_DIR; exec \"$0\"", programa});
+  ChildProcess korva(primera, entorno);
+  EXPECT_NE(EsperaVentana("0942 - Plexo"), 0u);
+  EXPECT_TRUE(fs::exists(propia + "/korva.lck"));
+  ChildProcess rechazada(segunda, otraSesion);
+  EXPECT_TRUE(CierraVentana(" Plexo"));
+  EXPECT_EQ(rechazada.Wait(), EXIT_FAILURE);
+  EXPECT_TRUE(CierraVentana("0942 - Plexo"));
+  EXPECT_EQ(korva.Wait(), EXIT_SUCCESS);
+
+  std::ofstream{alto};
+  ocupa.join();
+  close(ocupados[0]);
+  close(ocupados[1]);
+  umount2("/run/user", MNT_DETACH);
 }
 
 // A lock file that is a symbolic link or no plain file (a FIFO, which held

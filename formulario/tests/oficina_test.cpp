@@ -94,6 +94,8 @@ class OficinaTest : public testsupport::XDisplayTest, public ::testing::WithPara
   testsupport::SharingGroup oficina_;
   std::unique_ptr<ChildProcess> anfitrion_;
   std::string montaje_;
+  // The programs, copied where every account of the group reaches them.
+  std::string korva_ = KORVA_PATH, nuvia_ = NUVIA_PATH, tarvel_ = TARVEL_PATH;
 };
 
 void HazSetgid(const std::string& carpeta) {
@@ -123,6 +125,9 @@ std::string OficinaTest::Prepara(const Disposicion& d) {
   }
   win::WritePrivateProfileString("Options", "SysPath", alias + "/zep/", suite.settingsPath);
   win::WritePrivateProfileString("Options", "DBPath", alias + "/zep/", suite.settingsPath);
+  fs::create_directory(carpeta_ / "programas");
+  for (std::string* programa : {&korva_, &nuvia_, &tarvel_})
+    *programa = testsupport::ProgramCopyIn(*programa, carpeta_ / "programas");
   testsupport::ShareWithGroup(carpeta_.Path(), oficina_.group);
   if (d.setgid) HazSetgid(suite.folder);
   return alias;
@@ -169,17 +174,17 @@ int OficinaTest::Vive(const Vida& vida, const std::string& suite) {
   std::vector<std::string> imprime = Entorno(vida, suite, "KORVA_IMPRIME_DECLARACION=" + impresion);
   return testsupport::RunInChild([&] {
     umask(GetParam().mascara);
-    if (Corre(NUVIA_PATH, {}, sinPantalla) != 0) return 1;
+    if (Corre(nuvia_, {}, sinPantalla) != 0) return 1;
     debtfile::Options opciones;
     opciones.ruc = vida.ruc;
     opciones.debtsPerCategory = 3;
     debtfile::WriteDebtFile(recorrido, opciones);
-    if (Corre(KORVA_PATH, {}, camino) != 0) return 2;
+    if (Corre(korva_, {}, camino) != 0) return 2;
     if (testsupport::ReadBytes(recorrido + "/Recorrido.txt") != kRecorrido) return 3;
-    if (Corre(KORVA_PATH, {}, imprime) != 0) return 4;
+    if (Corre(korva_, {}, imprime) != 0) return 4;
     if (!testsupport::ReadBytes(impresion + "/Mensajes.txt").starts_with(kSinImpresora + suite + "/zep/RPT/"))
       return 5;
-    return Corre(TARVEL_PATH, {comando}, sinPantalla) != 0 ? 6 : 0;
+    return Corre(tarvel_, {comando}, sinPantalla) != 0 ? 6 : 0;
   }, vida.cuenta, std::chrono::minutes(4));
 }
 

@@ -165,6 +165,15 @@ int RunInChild(const std::function<int()>& work, const Account* account, std::ch
   return child > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::string ProgramCopyIn(const std::string& path, const std::string& folder) {
+  std::filesystem::path copy = std::filesystem::path(folder) / std::filesystem::path(path).filename();
+  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::permissions(copy, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                         std::filesystem::perms::others_exec);
+  return copy;
+}
+
 bool OnPath(const std::string& program) {
   const char* path = getenv("PATH");
   std::string folders = path ? path : "/usr/bin:/bin";

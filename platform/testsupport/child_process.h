@@ -72,6 +72,12 @@ class InOriginalNetworkNamespace {
   bool moved_ = false;
 };
 
+// A copy of the program `path` in `folder` (which the accounts must be able
+// to reach), executable by every account, for a test that runs it as another
+// account: the build folder may lie under one other accounts cannot enter (a
+// clone in root's home). Gives the copy's path.
+std::string ProgramCopyIn(const std::string& path, const std::string& folder);
+
 // Whether `program` is an executable file in one of PATH's folders.
 bool OnPath(const std::string& program);
 

@@ -1,6 +1,10 @@
 #include "platform/win/instance_lock.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -14,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/vb/error.h"
 #include "platform/vb/shared_files.h"
@@ -88,6 +93,63 @@ void AnswerCallers(int listening) {
   }
 }
 
+std::string RuntimeFolder() { return "/run/user/" + std::to_string(geteuid()); }
+
+// The account's home as the password database gives it ("" when it has none).
+std::string HomeFolder() {
+  long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 1024);
+  passwd entry{};
+  passwd* found = nullptr;
+  int error;
+  while ((error = getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
+    buffer.resize(buffer.size() * 2);
+  return error == 0 && found && found->pw_dir ? found->pw_dir : "";
+}
+
+// Opens `path` when it is a folder of this account's that no other account may
+// write: only then can no other account make, replace or lock a file in it.
+// The way there follows only this account's and root's links.
+bool OpenAccountFolder(const std::string& path, vb::Descriptor& folder) {
+  std::string refusal;
+  struct stat status {};
+  return !path.empty() && vb::OpenFolder(path, folder, refusal) == 0 && fstat(folder.Get(), &status) == 0 &&
+         S_ISDIR(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & 022) == 0;
+}
+
+// Hidden in a home, as an account's own files are there.
+std::string LockFileName(const std::string& programName, const std::string& accountFolder) {
+  return (accountFolder == RuntimeFolder() ? "" : ".") + LockName(programName) + ".lck";
+}
+
+// The lock file in the open folder `folder` (made when `make`), never through
+// a link; a file of another account's, or with a second name (which could be
+// any file of the account's), is none. Opening never waits, whatever stands
+// there.
+vb::Descriptor OpenLockFile(int folder, const std::string& name, bool make) {
+  int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (make ? O_CREAT : 0);
+  vb::Descriptor file(openat(folder, name.c_str(), flags, 0600));
+  struct stat status {};
+  if (file.IsOpen() && (fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+                        status.st_uid != geteuid() || status.st_nlink != 1))
+    return vb::Descriptor();
+  return file;
+}
+
+// Whether a copy holds the lock through the account's file. The file is only
+// looked at, never made, and not kept locked.
+bool AnotherCopyHoldsTheFile(const std::string& programName, const std::string& accountFolder) {
+  vb::Descriptor folder;
+  if (!OpenAccountFolder(accountFolder, folder)) return false;
+  vb::Descriptor file = OpenLockFile(folder.Get(), LockFileName(programName, accountFolder), false);
+  if (!file.IsOpen()) return false;
+  if (flock(file.Get(), LOCK_EX | LOCK_NB) == 0) {
+    flock(file.Get(), LOCK_UN);
+    return false;
+  }
+  return errno == EWOULDBLOCK;
+}
+
 std::string SystemText(int error) {
   switch (error) {
     case EMFILE:
@@ -102,12 +164,19 @@ std::string SystemText(int error) {
 
 }  // namespace
 
-InstanceLock::InstanceLock(const std::string& programName) {
+std::string AccountFolder() {
+  vb::Descriptor folder;
+  if (OpenAccountFolder(RuntimeFolder(), folder)) return RuntimeFolder();
+  std::string home = HomeFolder();
+  return OpenAccountFolder(home, folder) ? home : "";
+}
+
+InstanceLock::InstanceLock(const std::string& programName, const std::string& accountFolder) {
   std::vector<std::string> names = Names(programName);
   for (const std::string& name : names) {
     if (!TakeName(name)) return;
     if (state_ != State::Held) continue;
-    if (!AnotherCopyHoldsOneOf(names)) {
+    if (!AnotherCopyHoldsOneOf(names) && !AnotherCopyHoldsTheFile(programName, accountFolder)) {
       try {
         answering_ = std::thread(AnswerCallers, socket_);
       } catch (const std::system_error&) {
@@ -121,7 +190,31 @@ InstanceLock::InstanceLock(const std::string& programName) {
     socket_ = -1;
     return;
   }
+  TakeFile(programName, accountFolder, names);
+}
+
+// With every name squatted: the account's file locked for as long as the copy
+// runs (Held), unless another copy holds it, or holds a name (HeldByAnother);
+// without the account's folder, or a file there to lock, Squatted.
+void InstanceLock::TakeFile(const std::string& programName, const std::string& accountFolder,
+                            const std::vector<std::string>& names) {
   state_ = State::Squatted;
+  vb::Descriptor folder;
+  if (!OpenAccountFolder(accountFolder, folder)) return;
+  std::string fileName = LockFileName(programName, accountFolder);
+  vb::Descriptor file = OpenLockFile(folder.Get(), fileName, true);
+  if (!file.IsOpen()) return;
+  if (flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) state_ = State::HeldByAnother;
+    return;
+  }
+  if (AnotherCopyHoldsOneOf(names)) {
+    state_ = State::HeldByAnother;
+    return;
+  }
+  file_ = std::move(file);
+  name_ = accountFolder + "/" + fileName;
+  state_ = State::Held;
 }
 
 // Binds and listens on `name` (Held). A name already bound is asked who holds

@@ -28,13 +28,16 @@ class TarvelTest : public ResumenTest {
  protected:
   // Started with that command line; its exit status.
   int Tarvel(const std::string& comando) {
-    testsupport::ChildProcess tarvel({TARVEL_PATH, comando},
+    testsupport::ChildProcess tarvel({tarvel_, comando},
                                      {"WINDIR=" + suite_.windowsFolder, "DISPLAY=", "WAYLAND_DISPLAY="});
     EXPECT_TRUE(tarvel.Started());
     int estado = tarvel.Wait();
     EXPECT_EQ(tarvel.ReadLine(std::chrono::milliseconds(100)), "");
     return estado;
   }
+
+  // The program, or a copy of it that the accounts of the suite's group reach.
+  std::string tarvel_ = TARVEL_PATH;
 };
 
 TEST_F(TarvelTest, TarvelStartedByTheHostWritesBothSummariesForIt) {
@@ -98,6 +101,7 @@ TEST_F(TarvelTest, TheGroupsSecondAccountSummarisesTheSameDeclarationAndAnOutsid
   if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
   Declara(Declaraciones().front().casillas);
   testsupport::SharingGroup oficina;
+  tarvel_ = testsupport::ProgramCopyIn(TARVEL_PATH, carpeta_.Path());
   testsupport::ShareWithGroup(carpeta_.Path(), oficina.group);
   std::string diario = suite_.databasePath + "-journal";
   for (const testsupport::Account* cuenta : {&oficina.first, &oficina.second}) {

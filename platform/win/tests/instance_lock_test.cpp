@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -9,11 +10,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/testsupport/child_process.h"
@@ -23,6 +26,7 @@
 namespace win {
 namespace {
 
+namespace fs = std::filesystem;
 using testsupport::ScopedEnv;
 using testsupport::TempFolder;
 
@@ -54,8 +58,59 @@ struct NameHolder {
   bool bound = false;
 };
 
+// A child as `account` that does `work` and stays, with what it took, until
+// the file `stop` appears.
+class StayingChild {
+ public:
+  StayingChild(const std::function<bool()>& work, const testsupport::Account& account, const std::string& stop)
+      : stop_(stop) {
+    if (pipe2(answer_, O_CLOEXEC) != 0) return;
+    child_ = std::thread([this, work, account] {
+      testsupport::RunInChild([&] {
+        char answer = work() ? '1' : '0';
+        if (write(answer_[1], &answer, 1) != 1) return 1;
+        while (access(stop_.c_str(), F_OK) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return 0;
+      }, &account, std::chrono::minutes(1));
+    });
+  }
+  ~StayingChild() {
+    Stop();
+    close(answer_[0]);
+    close(answer_[1]);
+  }
+  // What `work` answered; false when it did not within half a minute.
+  bool Answer() {
+    pollfd ready{answer_[0], POLLIN, 0};
+    char answer = '0';
+    return poll(&ready, 1, 30000) == 1 && read(answer_[0], &answer, 1) == 1 && answer == '1';
+  }
+  void Stop() {
+    if (!child_.joinable()) return;
+    std::ofstream{stop_};
+    child_.join();
+  }
+
+ private:
+  std::string stop_;
+  int answer_[2] = {-1, -1};
+  std::thread child_;
+};
+
 class InstanceLockTest : public ::testing::Test {
  protected:
+  // A folder for the lock's file, `account`'s own (this process's account's
+  // without one) and closed to the others.
+  std::string OwnFolder(const testsupport::Account* account) {
+    std::string own = folder_ / "cuenta";
+    fs::create_directories(own);
+    fs::permissions(own, fs::perms::owner_all);
+    if (!account) return own;
+    fs::permissions(folder_.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    EXPECT_EQ(chown(own.c_str(), account->uid, account->gid), 0);
+    return own;
+  }
+
   TempFolder folder_;
   ScopedEnv runtime_{"XDG_RUNTIME_DIR", folder_.Path()};
 };
@@ -117,27 +172,38 @@ TEST_F(InstanceLockTest, ProcessWideQuestionSeesAnotherCopyRunning) {
 
 // Names another account listens on ('R', root's, for a lock taken as an
 // account of its own) or that a holder bound without answering ('S') are
-// passed over; with all of them held the lock is told as not to be had,
-// naming who holds each. Another account's file where the lock once lived
-// keeps nothing out. Without root only the rows without another account run.
+// passed over; with all of them held the lock is held through its file in the
+// account's folder, where one is given that no other account may write, and
+// is otherwise told as not to be had, naming who holds each. Another
+// account's file where the lock once lived keeps nothing out. Without root
+// only the rows without another account run.
 TEST_F(InstanceLockTest, NamesOthersHoldArePassedOverAndAllOfThemHeldAreTold) {
   bool root = testsupport::CanTakeAccounts();
   testsupport::Account account{4301, 4301, {}};
   std::string first = kProgram + "-" + std::to_string(root ? account.uid : geteuid());
-  std::string names[] = {first, first + "-1", first + "-2", first + "-3"};
+  std::string own = OwnFolder(root ? &account : nullptr);
+  std::string names[] = {first, first + "-1", first + "-2", first + "-3", own + "/." + kProgram + ".lck"};
   std::string silent = ": un proceso que no responde", other = ": la cuenta root";
+  std::string allSilent =
+      names[0] + silent + "; " + names[1] + silent + "; " + names[2] + silent + "; " + names[3] + silent;
   struct Case {
     std::string held;
-    int taken;  // -1: none
+    fs::perms folder;  // the account's folder's; none: no folder given
+    int taken;         // -1: none; 4: the file in the account's folder
     std::string holders;
   };
+  const fs::perms none = fs::perms::none, own700 = fs::perms::owner_all;
   const Case cases[] = {
-      {"S", 1, ""},
-      {"SSS", 3, ""},
-      {"SSSS", -1, names[0] + silent + "; " + names[1] + silent + "; " + names[2] + silent + "; " + names[3] + silent},
-      {"", 0, ""},
-      {"R", 1, ""},
-      {"RSRS", -1, names[0] + other + "; " + names[1] + silent + "; " + names[2] + other + "; " + names[3] + silent},
+      {"S", none, 1, ""},
+      {"SSS", none, 3, ""},
+      {"SSSS", none, -1, allSilent},
+      {"SSSS", own700, 4, ""},
+      {"SSSS", own700 | fs::perms::group_write, -1, allSilent},
+      {"", none, 0, ""},
+      {"R", none, 1, ""},
+      {"RSRS", none, -1,
+       names[0] + other + "; " + names[1] + silent + "; " + names[2] + other + "; " + names[3] + silent},
+      {"RSRS", own700, 4, ""},
   };
   ScopedEnv tmpdir("TMPDIR", folder_.Path());
   for (const Case& c : cases) {
@@ -148,14 +214,51 @@ TEST_F(InstanceLockTest, NamesOthersHoldArePassedOverAndAllOfThemHeldAreTold) {
       holders.push_back(std::make_unique<NameHolder>(names[i], c.held[i] == 'R'));
     for (const auto& holder : holders) ASSERT_TRUE(holder->bound);
     if (c.held.empty()) close(open((folder_ / (first + ".lock")).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600));
+    if (c.folder != none) fs::permissions(own, c.folder);
     std::string fault = c.holders.empty() ? "" :
         "No se puede tomar el bloqueo del programa, que impide que esta cuenta lo ejecute dos veces a la vez: otros "
         "procesos ocupan todos sus nombres (" + c.holders + "). Pida al administrador que termine esos procesos.";
     EXPECT_TRUE(InChildProcess([&] {
-      InstanceLock lock(kProgram);
+      InstanceLock lock(kProgram, c.folder == none ? "" : own);
       return lock.Name() == (c.taken < 0 ? "" : names[c.taken]) && lock.FaultText() == fault &&
              lock.LockState() == (c.taken < 0 ? InstanceLock::State::Squatted : InstanceLock::State::Held);
     }, root ? &account : nullptr));
+  }
+}
+
+// Another account (4303) answering on every name of 4301's lock, and putting
+// what it can where the lock's file would be, keeps neither 4301's first start
+// from holding the lock (through its file) nor a later start of 4301, under
+// other session folders, from seeing it: while the names are held, and once
+// they are let go and the later start binds the first name.
+TEST_F(InstanceLockTest, AnotherAccountOnEveryNameNeitherKeepsTheAccountOutNorLetsASecondCopyIn) {
+  if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
+  testsupport::SharingGroup accounts;
+  const testsupport::Account& account = accounts.first;
+  std::string own = OwnFolder(&account), file = own + "/." + kProgram + ".lck";
+  std::string first = kProgram + "-" + std::to_string(account.uid);
+  StayingChild squatter([&] {
+    static std::vector<std::unique_ptr<NameHolder>> holders;
+    for (const std::string& name : {first, first + "-1", first + "-2", first + "-3"})
+      holders.push_back(std::make_unique<NameHolder>(name, true));
+    close(open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666));
+    symlink(folder_.Path().c_str(), file.c_str());
+    return std::all_of(holders.begin(), holders.end(), [](const auto& holder) { return holder->bound; });
+  }, accounts.outsider, folder_ / "alto-squatter");
+  ASSERT_TRUE(squatter.Answer());
+  StayingChild running([&] {
+    static InstanceLock lock(kProgram, own);
+    return lock.LockState() == InstanceLock::State::Held && lock.Name() == file;
+  }, account, folder_ / "alto-running");
+  ASSERT_TRUE(running.Answer());
+  fs::create_directories(folder_ / "otra");
+  for (bool squatted : {true, false}) {
+    if (!squatted) squatter.Stop();
+    EXPECT_TRUE(InChildProcess([&] {
+      for (const char* variable : {"XDG_RUNTIME_DIR", "HOME", "TMPDIR"})
+        setenv(variable, (folder_ / "otra").c_str(), 1);
+      return InstanceLock(kProgram, own).PrevInstance();
+    }, &account)) << (squatted ? "names held" : "names let go");
   }
 }
 
