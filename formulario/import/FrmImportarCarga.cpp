@@ -49,6 +49,8 @@ bool NombreDeDigesto(const std::string& sNombre) {
 // An archive that could not be written out says what the file system refused
 // (a full disk, a read-only one) and where; any other failure is the archive's.
 std::string MensajeExtraccionFallida(const zip::Extraction& extraccion, const std::string& sCarpeta) {
+  if (extraccion.outcome == zip::Outcome::Unreadable && !extraccion.refusal.empty())
+    return "No se pudo abrir el archivo a importar: " + extraccion.refusal;
   if (extraccion.outcome != zip::Outcome::WriteFailed)
     return "Ha ocurrido un error al descomprimir. Reintente la operación!!!.";
   // A folder refused (a link another account planted, a folder of another

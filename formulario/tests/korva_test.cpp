@@ -623,6 +623,83 @@ TEST_F(KorvaTest, NeitherProgramWorksWithoutALockFileItCanOpen) {
   EXPECT_FALSE(fs::exists(carpeta_ / "otro.lck"));
 }
 
+// What stands in place of a file a program reads, and how the program tells
+// it, naming the file.
+struct EnLugar {
+  const char* que;
+  void (*planta)(const std::string& ruta);
+  std::string (*rechazo)(const std::string& ruta);
+};
+
+std::string NoEsComun(const std::string& ruta) {
+  return "Permiso denegado: en lugar del archivo '" + ruta + "' hay algo que no es un archivo común (una "
+         "tubería, un dispositivo o un socket). Pida al administrador que lo retire.";
+}
+
+const EnLugar kLoQueHay[] = {
+    {"tubería", [](const std::string& ruta) { ASSERT_EQ(mkfifo(ruta.c_str(), 0666), 0); }, NoEsComun},
+    {"socket",
+     [](const std::string& ruta) {
+       sockaddr_un direccion{AF_UNIX, {}};
+       std::memcpy(direccion.sun_path, ruta.data(), std::min(ruta.size(), sizeof direccion.sun_path - 1));
+       int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+       ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion), 0);
+       close(fd);
+     },
+     NoEsComun},
+    {"carpeta", [](const std::string& ruta) { fs::create_directory(ruta); },
+     [](const std::string& ruta) {
+       return "En lugar del archivo '" + ruta + "' hay una carpeta. Pida al administrador que la retire.";
+     }},
+};
+
+// Every file each program reads, with a pipe, a socket and a folder in its
+// place: none waits on it. Each program ends within seconds with 1, a line of
+// what it says (korva's unattended road naming the box in front) holding the
+// refusal that names the file and what stands there.
+TEST_F(KorvaTest, NoProgramWaitsOnWhatStandsInPlaceOfAFileItReads) {
+  MuestraAnfitrion();
+  host::Suite suite = CreaSuite();
+  for (const char* entrada : {"env942.txt", "Par942.txt"})
+    fs::copy_file(fs::path(NUVIA_PATH).parent_path() / entrada, fs::path(suite.installFolder) / "tmp" / entrada);
+  std::vector<std::string> desatendido = Entorno(suite, carpeta_ / "captura");
+  desatendido.push_back("KORVA_ESPERA=1");
+  std::vector<std::string> consola = {"WINDIR=" + suite.windowsFolder, "DISPLAY=", "WAYLAND_DISPLAY="};
+  struct Lectura {
+    std::vector<std::string> programa;
+    const std::vector<std::string>& entorno;
+    std::vector<std::string> archivos;
+  };
+  const Lectura lecturas[] = {
+      {{KORVA_PATH}, desatendido, {"windows/win.ini", "windows/TESCA.INI", "zep/TESCA.MDB", "zep/TESCA.MDB-journal"}},
+      {{TARVEL_PATH, "0620456712348    XXXX20100310000ABCD"}, consola,
+       {"windows/TESCA.INI", "zep/TESCA.MDB", "zep/TESCA.MDB-journal"}},
+      {{NUVIA_PATH}, consola,
+       {"windows/TESCA.INI", "zep/TESCA.MDB", "zep/TESCA.MDB-journal", "zep/tmp/env942.txt"}},
+  };
+  for (const Lectura& l : lecturas) {
+    for (const std::string& archivo : l.archivos) {
+      for (const EnLugar& e : kLoQueHay) {
+        SCOPED_TRACE(l.programa[0] + " " + archivo + " " + e.que);
+        std::string ruta = suite.folder + "/" + archivo;
+        std::error_code sinArchivo;
+        fs::rename(ruta, ruta + ".aparte", sinArchivo);
+        e.planta(ruta);
+        std::vector<std::string> orden = {"sh", "-c", "exec \"$0\" \"$@\" 2>&1"};
+        orden.insert(orden.end(), l.programa.begin(), l.programa.end());
+        ChildProcess programa(orden, l.entorno);
+        std::string linea = programa.ReadLine(std::chrono::seconds(20));
+        while (!linea.empty() && linea.find(e.rechazo(ruta)) == std::string::npos)
+          linea = programa.ReadLine(std::chrono::seconds(20));
+        EXPECT_NE(linea, "") << "nothing told " << e.rechazo(ruta);
+        EXPECT_EQ(programa.Wait(std::chrono::seconds(20)), EXIT_FAILURE);
+        fs::remove_all(ruta);
+        if (!sinArchivo) fs::rename(ruta + ".aparte", ruta);
+      }
+    }
+  }
+}
+
 // An amount of cents as the listings total it: thousands grouped, two decimals.
 std::string Soles(long long centimos) {
   std::string enteros = std::to_string(centimos / 100);

@@ -38,6 +38,8 @@ void RequireFile(const std::string& file, const std::string& path) {
   int error = stat(file.c_str(), &info) == 0 ? 0 : errno;
   if (error == 0 && S_ISREG(info.st_mode)) return;
   if (error == EACCES) RaiseEngineError(kErrNoPermission, path);
+  if (std::string standing = NotADatabaseFile(file); !standing.empty())
+    RaiseEngineErrorWithText(kErrNoPermission, standing);
   RaiseEngineError(FolderExists(file) ? kErrFileNotFound : kErrInvalidPath, path);
 }
 

@@ -89,25 +89,45 @@ int CheckJournal(int fd, vb::Place& place) {
   struct stat info {};
   if (fstat(fd, &info) != 0) return -1;
   if (S_ISREG(info.st_mode) && info.st_nlink <= 1) return file.Release();
-  Note("Permiso denegado: el archivo '" + place.shown + "', con el que se deshace una grabación de la base de " +
-       "datos, tiene otros nombres (enlaces duros) o no es un archivo común, y el programa no escribe en él. " +
-       "Pida al administrador que lo retire.");
+  if (!S_ISREG(info.st_mode)) Note(vb::WhatStandsAt(place));
+  else Note("Permiso denegado: el archivo '" + place.shown + "', con el que se deshace una grabación de la base de " +
+            "datos, tiene otros nombres (enlaces duros), y el programa no escribe en él. Pida al administrador que " +
+            "lo retire.");
   return Failed(EPERM);
 }
 
+// The database, or a folder the engine flushes, opened without waiting: a
+// pipe, a socket or a device at the database's name is refused and told, as
+// is a link, or a folder where the database should be.
+int OpenDatabaseOrFolder(vb::Place& place, int flags, int mode) {
+  vb::Descriptor file(openat(place.folder.Get(), place.name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK, mode));
+  struct stat info {};
+  if (!file.IsOpen()) {
+    int error = errno;
+    if (error == ELOOP || error == ENXIO || error == EISDIR) Note(vb::WhatStandsAt(place));
+    return Failed(error);
+  }
+  if (fstat(file.Get(), &info) != 0) return -1;
+  if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+    Note(vb::WhatStandsAt(place));
+    return Failed(EPERM);
+  }
+  if (!(flags & O_NONBLOCK) && fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK) != 0) return -1;
+  return file.Release();
+}
+
+// The engine's source of random numbers, a device it opens itself.
+constexpr std::string_view kRandomDevice = "/dev/urandom";
+
 int OpenAtPlace(const char* path, int flags, int mode) {
+  if (path == kRandomDevice) return gSystem.open(path, flags, mode);
   vb::Place place;
   if (int error = vb::Locate(path, place)) {
     Note(place.refusal);
     return Failed(error);
   }
   std::string database = DatabaseOf(place.name);
-  if (database.empty()) {
-    int fd = openat(place.folder.Get(), place.name.c_str(), flags | O_NOFOLLOW, mode);
-    if (fd < 0 && errno == ELOOP) Note("Permiso denegado: en lugar del archivo '" + place.shown +
-                                       "' hay un enlace, y el programa no lo sigue. Pida al administrador que lo retire.");
-    return fd;
-  }
+  if (database.empty()) return OpenDatabaseOrFolder(place, flags, mode);
   bool made = false;
   int fd = vb::OpenIn(place, flags, &made);
   if (fd < 0) {
@@ -173,5 +193,10 @@ void ReachFilesAtTheirPlace() {
 }
 
 std::string TakeFileRefusal() { return std::exchange(tRefusal, std::string()); }
+
+std::string NotADatabaseFile(const std::string& path) {
+  vb::Place place;
+  return vb::Locate(path, place, vb::LastName::Follow) == 0 ? vb::WhatStandsAt(place) : place.refusal;
+}
 
 }  // namespace dao

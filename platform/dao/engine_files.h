@@ -6,10 +6,11 @@ namespace dao {
 
 // Has SQLite reach every file of a database (the database, its rollback
 // journal, the -wal and -shm files of the write-ahead log) at its place
-// (vb::Locate): no link another account planted in a folder several accounts
-// share is followed on the way, so that nothing SQLite writes, makes or
-// removes, root's run included, lies outside the database's folder; a journal
-// at a link, or with more than one name, is refused. A journal made in the
+// (vb::Locate): no link another account made is followed on the way, so that
+// nothing SQLite writes, makes or removes, root's run included, lies outside
+// the database's folder; a journal at a link, or with more than one name, is
+// refused, and no file is waited on: a pipe, a socket or a device at a
+// file's name is refused at once. A journal made in the
 // database's folder takes the ownership of the suite's files
 // (vb::SuiteOwnership) and, outside a suite, that of the database itself, in
 // place of what SQLite gives it from whatever stands at the database's name:
@@ -22,5 +23,10 @@ void ReachFilesAtTheirPlace();
 // Why SQLite's last file was refused (a planted link, a journal of several
 // names), for the person, and forgotten; "" when none was.
 std::string TakeFileRefusal();
+
+// What stands at the database's name `path` instead of a plain file (a pipe,
+// a socket, a device, a folder), for the person; "" for a plain file, or
+// nothing there.
+std::string NotADatabaseFile(const std::string& path);
 
 }  // namespace dao

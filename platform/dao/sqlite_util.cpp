@@ -118,6 +118,8 @@ std::string JournalRefusalText(const std::string& database, const std::string& j
   struct stat file {};
   if (stat(database.c_str(), &file) != 0)
     RaiseEngineError(errno == EACCES ? kErrNoPermission : kErrFileNotFound, database);
+  if (std::string standing = NotADatabaseFile(database); !standing.empty())
+    RaiseEngineErrorWithText(kErrNoPermission, standing);
   if (!S_ISREG(file.st_mode)) RaiseEngineError(kErrFileNotFound, database);
   std::string journal = database + "-journal";
   struct stat info {};

@@ -4,12 +4,17 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWindow>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "platform/forms/constants.h"
 #include "platform/qt/strings.h"
 #include "platform/vb/app.h"
+#include "platform/vb/places.h"
 
 namespace formsqt {
 
@@ -30,19 +35,51 @@ std::string Slashed(const std::string& file) {
   return slashed;
 }
 
+// The bytes of a plain file, opened as the runtime opens a file to read:
+// never waiting on a pipe, a socket or a device, never through another
+// account's link. Nothing when it cannot be read so.
+std::optional<QByteArray> PlainFileBytes(const std::string& path) {
+  vb::Descriptor file;
+  std::string refusal;
+  if (vb::OpenToRead(path, file, refusal) != 0) return std::nullopt;
+  QByteArray bytes;
+  char block[8192];
+  for (;;) {
+    ssize_t got = read(file.Get(), block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return bytes;
+    bytes.append(block, static_cast<qsizetype>(got));
+  }
+}
+
+bool IsPlainFile(const std::filesystem::path& path) {
+  vb::Descriptor file;
+  std::string refusal;
+  return vb::OpenToRead(path.string(), file, refusal) == 0;
+}
+
 std::string PageAt(const std::filesystem::path& path) {
-  std::error_code error;
-  if (IsHtml(path)) return std::filesystem::is_regular_file(path, error) ? path.string() : "";
+  if (IsHtml(path)) return IsPlainFile(path) ? path.string() : "";
   for (const char* extension : {".html", ".htm", ".HTML", ".HTM"}) {
     std::filesystem::path page = path;
     page.replace_extension(extension);
-    if (std::filesystem::is_regular_file(page, error)) return page.string();
+    if (IsPlainFile(page)) return page.string();
   }
   return "";
 }
 
 // The help window's page: Esc closes the window, as it closes the system's help.
+// The page, and what it names, is read as a plain file, so that nothing put
+// in its place keeps the program waiting.
 class HelpBrowser : public QTextBrowser {
+ public:
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (!name.isLocalFile()) return QTextBrowser::loadResource(type, name);
+    std::optional<QByteArray> bytes = PlainFileBytes(name.toLocalFile().toStdString());
+    return bytes ? QVariant(*bytes) : QVariant();
+  }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -79,13 +79,16 @@ std::vector<std::string> EntriesOf(int folder) {
   return names;
 }
 
-// Ordinary files only: folders and the hidden dot files are left out.
+// Files only: folders and the hidden dot files are left out. What is not a
+// folder is listed, as the system lists every entry that is not one: a pipe
+// or a socket at a file's name is then refused by name when it is opened,
+// rather than passed over as if the file were missing.
 std::vector<std::string> MatchingFiles(int folder, const std::string& pattern) {
   std::vector<std::string> names;
   for (const std::string& name : EntriesOf(folder)) {
     struct stat info {};
     if (name[0] != '.' && MatchesWildcard(name, pattern) && fstatat(folder, name.c_str(), &info, 0) == 0 &&
-        S_ISREG(info.st_mode))
+        !S_ISDIR(info.st_mode))
       names.push_back(name);
   }
   std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

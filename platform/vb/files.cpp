@@ -117,7 +117,7 @@ int OpenDescriptor(const std::string& path, OpenMode mode) {
   struct stat info;
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
     ::close(fd);
-    Raise(75);
+    Raise(75, FolderInPlaceRefusal(path));
   }
   return fd;
 }

@@ -75,6 +75,12 @@ std::string NotPlainRefusal(const std::string& shown) {
          "administrador que lo retire.";
 }
 
+// What stands at a file's name, opened without waiting, when it is not a
+// plain file: "" for a plain file or a folder.
+std::string NotPlainIn(const struct stat& info, const std::string& shown) {
+  return S_ISREG(info.st_mode) || S_ISDIR(info.st_mode) ? "" : NotPlainRefusal(shown);
+}
+
 // A walk from the root, or the current folder, to a path's last name.
 struct Walk {
   Descriptor folder;
@@ -156,23 +162,19 @@ bool Writes(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
 // there: a link, or what is not a plain file (which an open that does not
 // wait is refused with ENXIO).
 int Refused(Place& place, int error) {
-  struct stat info {};
-  if ((error != ELOOP && error != ENXIO) || fstatat(place.folder.Get(), place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-    return error;
-  if (S_ISLNK(info.st_mode))
-    place.refusal = LinkAtFileRefusal(place.shown, info.st_uid);
-  else if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
-    place.refusal = NotPlainRefusal(place.shown);
+  if (error == ELOOP || error == ENXIO) place.refusal = WhatStandsAt(place);
   return place.refusal.empty() ? error : EPERM;
 }
 
-// A file opened to write must be a plain file of one name.
-int CheckWritable(int fd, Place& place) {
+// What was opened must be a plain file (a pipe, a socket or a device would
+// keep the program waiting, or feed it for ever), or a folder for the caller
+// to tell; opened to write, a plain file of one name.
+int CheckOpened(int fd, Place& place, bool writes) {
   struct stat info {};
   if (fstat(fd, &info) != 0) return errno;
-  if (S_ISDIR(info.st_mode)) return 0;
-  if (!S_ISREG(info.st_mode)) place.refusal = NotPlainRefusal(place.shown);
-  else if (info.st_nlink > 1) place.refusal = SeveralNamesRefusal(place.shown, info.st_nlink);
+  place.refusal = NotPlainIn(info, place.shown);
+  if (place.refusal.empty() && writes && S_ISREG(info.st_mode) && info.st_nlink > 1)
+    place.refusal = SeveralNamesRefusal(place.shown, info.st_nlink);
   return place.refusal.empty() ? 0 : EPERM;
 }
 
@@ -248,20 +250,48 @@ int Locate(const std::string& path, Place& place, LastName last) {
 }
 
 int OpenIn(Place& place, int flags, bool* made) {
-  bool writes = Writes(flags);
-  int base = (flags & ~(O_CREAT | O_EXCL | O_TRUNC)) | O_NOFOLLOW | O_CLOEXEC | (writes ? O_NONBLOCK : 0);
+  int base = (flags & ~(O_CREAT | O_EXCL | O_TRUNC)) | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
   bool madeHere = false;
   if (made) *made = false;
   Descriptor file(OpenOrMake(place, flags, base, madeHere));
   if (!file.IsOpen()) return Failed(Refused(place, errno));
-  if (writes) {
-    if (int error = CheckWritable(file.Get(), place)) return Failed(error);
-    if (!(flags & O_NONBLOCK) && fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK) != 0)
-      return -1;
-    if ((flags & O_TRUNC) && !madeHere && ftruncate(file.Get(), 0) != 0) return -1;
-  }
+  if (int error = CheckOpened(file.Get(), place, Writes(flags))) return Failed(error);
+  if (!(flags & O_NONBLOCK) && fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK) != 0)
+    return -1;
+  if ((flags & O_TRUNC) && !madeHere && ftruncate(file.Get(), 0) != 0) return -1;
   if (made) *made = madeHere;
   return file.Release();
+}
+
+int OpenToRead(const std::string& path, Descriptor& file, std::string& refusal) {
+  Place place;
+  int error = Locate(path, place, LastName::Follow);
+  if (error == 0) file = Descriptor(OpenIn(place, O_RDONLY));
+  if (error == 0 && !file.IsOpen()) error = errno;
+  struct stat info {};
+  if (error == 0 && fstat(file.Get(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    file = Descriptor();
+    place.refusal = FolderInPlaceRefusal(place.shown);
+    error = EISDIR;
+  }
+  refusal = place.refusal;
+  return error;
+}
+
+std::string WhatStandsAt(const Place& place) {
+  struct stat info {};
+  if (fstatat(place.folder.Get(), place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return "";
+  if (S_ISLNK(info.st_mode)) return LinkAtFileRefusal(place.shown, info.st_uid);
+  if (S_ISDIR(info.st_mode)) return FolderInPlaceRefusal(place.shown);
+  return NotPlainIn(info, place.shown);
+}
+
+std::string FolderInPlaceRefusal(const std::string& shown) {
+  return "En lugar del archivo '" + shown + "' hay una carpeta. Pida al administrador que la retire.";
+}
+
+std::string FileInPlaceRefusal(const std::string& shown) {
+  return "En lugar de la carpeta '" + shown + "' hay un archivo. Pida al administrador que lo retire.";
 }
 
 int MakeNewFile(int folder, const std::string& prefix, mode_t mode, std::string& name) {

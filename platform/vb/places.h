@@ -59,12 +59,30 @@ int Locate(const std::string& path, Place& place, LastName last = LastName::AsIs
 bool LinkMayBeFollowed(const struct stat& link);
 
 // Opens the name of `place` with open(2)'s `flags`, never through a symbolic
-// link at the name. Opened to write, it must be a plain file with one name (a
-// file with another name may have it outside the suite): anything else is
-// EPERM, told in `place.refusal`, and O_TRUNC empties the file only once it
+// link at the name and never waiting: a pipe, a socket or a device there
+// (which would keep the program waiting, or feed it for ever) is EPERM, told
+// in `place.refusal`; a folder is opened for the caller to tell. Opened to
+// write, it must be a plain file with one name (a file with another name may
+// have it outside the suite), and O_TRUNC empties the file only once it
 // passed. `made` tells whether this call made the file (O_CREAT). Gives the
 // descriptor, or -1 with errno set.
 int OpenIn(Place& place, int flags, bool* made = nullptr);
+
+// The plain file `path` open to read, its last name followed by the walk's
+// rule, as OpenIn opens it: 0, or the errno; what stands there instead (a
+// link another account made, a pipe, a socket, a device: EPERM; a folder:
+// EISDIR) is told in `refusal`.
+int OpenToRead(const std::string& path, Descriptor& file, std::string& refusal);
+
+// Why what stands at the name of `place` is not the plain file the program
+// looks for, for a person: a symbolic link, a folder, a pipe, a socket or a
+// device; "" for a plain file, or nothing there.
+std::string WhatStandsAt(const Place& place);
+
+// What stands at a name in place of what the program looked for, for a
+// person: a folder where a file should be, a file where a folder should be.
+std::string FolderInPlaceRefusal(const std::string& shown);
+std::string FileInPlaceRefusal(const std::string& shown);
 
 // Makes a new file in the open folder `folder`, alone (O_EXCL) and never
 // through a link, named `prefix`, then the process and a random number, then

@@ -136,6 +136,16 @@ std::string NameInLists(Id id, Lookup lookup, char* Entry::*name) {
 // lose it with the group or the owner.
 bool GivesMoreThanOthers(mode_t mode, int shift) { return ((mode >> shift) & ~mode & 07) != 0; }
 
+// Why the folder `path` could not be opened (ENOTDIR) where a file stands at
+// its name.
+void TellFileInPlace(const std::string& path, std::string& refusal) {
+  Place place;
+  struct stat info {};
+  if (Locate(path, place) == 0 && fstatat(place.folder.Get(), place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+      !S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode))
+    refusal = FileInPlaceRefusal(place.shown);
+}
+
 }  // namespace
 
 void ShareSuite(const std::string& database, const std::vector<std::string>& folders) {
@@ -218,6 +228,7 @@ int MakeFolder(const std::string& path, std::string& refusal) {
 
 int EnsureFolder(const std::string& path, Descriptor& folder, std::string& refusal) {
   int error = OpenFolder(path, folder, refusal);
+  if (error == ENOTDIR) TellFileInPlace(path, refusal);
   if (error == ENOENT) {
     std::string parent = ParentFolder(path);
     Descriptor above;

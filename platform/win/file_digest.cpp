@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/vb/error.h"
+#include "platform/vb/places.h"
 #include "platform/win/path_resolution.h"
 
 namespace win {
@@ -33,23 +34,19 @@ class OpenFile {
   int fd_;
 };
 
-[[noreturn]] void RaiseFor(int error) {
+[[noreturn]] void RaiseFor(int error, const std::string& refusal = "") {
   if (error == ENOENT || error == ENOTDIR) vb::Raise(53, {}, kSource);
-  if (error == EACCES || error == EPERM) vb::Raise(70, {}, kSource);
-  vb::Raise(75, {}, kSource);
+  if (error == EACCES || error == EPERM) vb::Raise(70, refusal, kSource);
+  vb::Raise(75, refusal, kSource);
 }
 
-// Non-blocking so that a named pipe cannot stall the program; only ordinary
-// files are digested.
+// Opened as the runtime opens a file to read (vb::OpenToRead), so that a named
+// pipe cannot stall the program; only ordinary files are digested.
 int OpenForDigest(const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) RaiseFor(errno);
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    vb::Raise(75, {}, kSource);
-  }
-  return fd;
+  vb::Descriptor file;
+  std::string refusal;
+  if (int error = vb::OpenToRead(path, file, refusal)) RaiseFor(error, refusal);
+  return file.Release();
 }
 
 void DigestBlocks(int fd, EVP_MD_CTX* context) {

@@ -64,9 +64,7 @@ std::string ValueOrDefault(const ProfileReading& file, const std::string& sectio
 
 }  // namespace
 
-std::string ProfileReading::Refusal() const {
-  return file_.FileState() == detail::ProfileFile::State::Refused ? vb::PermissionDeniedText(path_) : "";
-}
+std::string ProfileReading::Refusal() const { return file_.Refusal(); }
 
 long GetPrivateProfileString(const std::string& section, const std::string& key,
                              const std::string& defaultValue, std::string& buffer, long size,

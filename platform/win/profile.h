@@ -47,8 +47,9 @@ class ProfileReading {
   ProfileReading() = default;  // nothing read: every value is missing
   explicit ProfileReading(const std::string& fileName);
 
-  // vb::PermissionDeniedText for a file the system refused; "" for one read,
-  // or missing.
+  // Why the file was refused, naming it (vb::PermissionDeniedText for one the
+  // system refused this account, or what stands in its place); "" for one
+  // read, or missing.
   std::string Refusal() const;
   const detail::ProfileFile& File() const { return file_; }
 

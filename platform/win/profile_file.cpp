@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/vb/encoding.h"
+#include "platform/vb/error.h"
 #include "platform/vb/file_system.h"
 #include "platform/vb/places.h"
 #include "platform/vb/shared_files.h"
@@ -87,16 +88,17 @@ mode_t NewFileMode() {
 
 ProfileFile ProfileFile::Load(const std::string& path) {
   ProfileFile file;
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    file.state_ = errno == ENOENT || errno == ENOTDIR ? State::Missing
-                  : errno == EACCES || errno == EPERM ? State::Refused
-                                                      : State::Unreadable;
+  vb::Descriptor fd;
+  int error = vb::OpenToRead(path, fd, file.refusal_);
+  if ((error == EACCES || error == EPERM) && file.refusal_.empty()) file.refusal_ = vb::PermissionDeniedText(path);
+  if (error != 0) {
+    file.state_ = !file.refusal_.empty()                 ? State::Refused
+                  : error == ENOENT || error == ENOTDIR ? State::Missing
+                                                        : State::Unreadable;
     return file;
   }
   std::string bytes;
-  bool read = ReadAll(fd, bytes);
-  close(fd);
+  bool read = ReadAll(fd.Get(), bytes);
   file.state_ = read ? State::Read : State::Unreadable;
   if (read) file.lines_ = SplitLines(bytes);
   return file;

@@ -11,12 +11,16 @@ namespace win::detail {
 // every other line, comment and blank line byte for byte.
 class ProfileFile {
  public:
-  // Refused: the system refused this account the file or the way to it.
+  // Refused: the system refused this account the file or the way to it, or
+  // what stands there is not a plain file (a link another account made, a
+  // pipe, a socket, a device, a folder), which is never waited on.
   enum class State { Missing, Refused, Unreadable, Read };
 
   static ProfileFile Load(const std::string& path);
 
   State FileState() const { return state_; }
+  // Why a Refused file was, for a person, naming it; "" otherwise.
+  const std::string& Refusal() const { return refusal_; }
   // It stands there, but could not be read (Refused or Unreadable).
   bool NotRead() const { return state_ == State::Refused || state_ == State::Unreadable; }
 
@@ -33,6 +37,7 @@ class ProfileFile {
 
  private:
   State state_ = State::Missing;
+  std::string refusal_;
   std::vector<std::string> lines_;  // raw Windows-1252 bytes, without line ends
 
   std::optional<std::size_t> FindSection(const std::string& section) const;

@@ -163,7 +163,11 @@ int MoveIntoPlace(int folder, const std::vector<std::string>& temporary, const s
 Extraction Extract(const std::string& archivePath, const std::string& folder,
                    const Limits& limits, bool exactlyOne) {
   ziplib::Reader archive(archivePath);
-  if (!archive.IsOpen()) return Finished(Outcome::Unreadable, {});
+  if (!archive.IsOpen()) {
+    Extraction unreadable = Finished(Outcome::Unreadable, {});
+    unreadable.refusal = archive.Refusal();
+    return unreadable;
+  }
   Plan plan = PlanExtraction(archive, limits);
   if (plan.outcome != Outcome::Extracted) return Finished(plan.outcome, plan.entry);
   if (exactlyOne && plan.files.size() != 1) return Finished(Outcome::NotOneFile, {});

@@ -33,8 +33,10 @@ struct Extraction {
   // The system's error number (errno) of what WriteFailed on: ENOSPC for a full
   // disk, EROFS for a read-only one.
   int writeError = 0;
-  // Why the folder or a link on the way to it was refused (EPERM), for the
-  // person; "" otherwise.
+  // Why the folder or a link on the way to it was refused (EPERM), or, for
+  // an Unreadable archive, what stands at the archive's name instead of a
+  // plain file (a link another account made, a pipe, a socket, a device, a
+  // folder), for the person; "" otherwise.
   std::string refusal;
 
   int Count() const { return static_cast<int>(files.size()); }

@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include "platform/vb/places.h"
+
 namespace ziplib {
 
 struct Reader::Handle {
@@ -9,8 +11,11 @@ struct Reader::Handle {
 };
 
 Reader::Reader(const std::string& path) : handle_(std::make_unique<Handle>()) {
+  vb::Descriptor file;
+  if (vb::OpenToRead(path, file, refusal_) != 0) return;
   int error = 0;
-  handle_->archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  handle_->archive = zip_fdopen(file.Get(), ZIP_CHECKCONS, &error);
+  if (handle_->archive != nullptr) file.Release();
 }
 
 Reader::~Reader() {

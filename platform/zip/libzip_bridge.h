@@ -23,12 +23,17 @@ enum class ReadResult { Done, Unreadable, Stopped };
 
 class Reader {
  public:
+  // Opened as the runtime opens a file to read (vb::OpenToRead): never
+  // through another account's link, never waiting on what is not a plain file.
   explicit Reader(const std::string& path);
   ~Reader();
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
 
   bool IsOpen() const;
+  // Why the archive's file was refused (what stands at its name), for a
+  // person; "" when it was opened or simply is not there.
+  const std::string& Refusal() const { return refusal_; }
   // -1 when the archive cannot tell.
   long long EntryCount() const;
   bool Info(std::uint64_t index, EntryInfo& info) const;
@@ -41,6 +46,7 @@ class Reader {
  private:
   struct Handle;
   std::unique_ptr<Handle> handle_;
+  std::string refusal_;
 };
 
 struct NewEntry {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
@@ -119,9 +121,11 @@ TEST_F(QtDialogs, F1OpensTheHelpPageAtTheTopicOfTheFocusedControlsFrame) {
 }
 
 // Where the named folder has no page, the program's own folder is looked in.
+// A pipe at a page's name is no page: nothing waits on it.
 TEST(HelpPages, TheHelpFileStandsForTheHtmlPageOfItsNameThereOrInTheProgramsFolder) {
   TempFolder folder;
   std::filesystem::create_directories(folder / "programa");
+  ASSERT_EQ(mkfifo((folder / "tubo.html").c_str(), 0666), 0);
   std::ofstream(folder / "AYUDA.htm") << "<p>ayuda</p>";
   std::ofstream(folder / "otra.html") << "<p>otra</p>";
   std::ofstream(folder / "programa/otra.html") << "<p>la del programa</p>";
@@ -140,6 +144,7 @@ TEST(HelpPages, TheHelpFileStandsForTheHtmlPageOfItsNameThereOrInTheProgramsFold
       {folder / "otra.hlp", folder / "programa", folder / "otra.html"},
       {folder.Path() + "\\0942\\propia.hlp", folder / "programa", folder / "programa/propia.html"},
       {folder / "ninguna.hlp", folder / "programa", ""},
+      {folder / "tubo.hlp", "", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(HelpPageFor(c.file, c.programFolder), c.page) << c.file;
 }

@@ -1,6 +1,7 @@
 #include "platform/zip/extract.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -142,18 +143,31 @@ TEST(ExtractTest, MissingDamagedOrForeignArchivesAreUnreadable) {
   std::string bytes = ReadBytes(temp / "bueno.zip");
   bytes[40] = static_cast<char>(bytes[40] ^ 0x55);
   WriteBytes(temp / "danado.zip", bytes);
-  for (const char* name : {"falta.zip", "texto.zip", "danado.zip"}) {
+  ASSERT_EQ(mkfifo((temp / "tubo.zip").c_str(), 0666), 0);
+  const std::pair<const char*, std::string> cases[] = {
+      {"falta.zip", ""},
+      {"texto.zip", ""},
+      {"danado.zip", ""},
+      {"tubo.zip", "Permiso denegado: en lugar del archivo '" + temp / "tubo.zip" + "' hay algo que no es un archivo "
+                   "común (una tubería, un dispositivo o un socket). Pida al administrador que lo retire."},
+  };
+  for (const auto& [name, refusal] : cases) {
     Extraction result = ExtractAll(temp / name, temp / "out");
     EXPECT_EQ(result.outcome, Outcome::Unreadable) << name;
+    EXPECT_EQ(result.refusal, refusal) << name;
     EXPECT_TRUE(!fs::exists(temp / "out") || FolderListing(temp / "out").empty()) << name;
   }
 }
 
+// A file where the folder should stand is told, naming it.
 TEST(ExtractTest, AFolderThatCannotBeCreatedIsAWriteFailure) {
   TempFolder temp;
   WriteBytes(temp / "ocupado", "un archivo, no una carpeta");
   WriteArchive(temp / "a.zip", {{"uno.txt", "x"}});
-  EXPECT_EQ(ExtractAll(temp / "a.zip", temp / "ocupado").outcome, Outcome::WriteFailed);
+  Extraction result = ExtractAll(temp / "a.zip", temp / "ocupado");
+  EXPECT_EQ(result.outcome, Outcome::WriteFailed);
+  EXPECT_EQ(result.refusal, "En lugar de la carpeta '" + temp / "ocupado" + "' hay un archivo. Pida al "
+                            "administrador que lo retire.");
 }
 
 TEST(ExtractTest, SingleFileArchiveGivesTheNameItStoredIgnoringFolderEntries) {
