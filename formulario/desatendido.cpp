@@ -21,6 +21,7 @@
 #include "platform/vb/date.h"
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"
+#include "platform/win/instance_lock.h"
 
 namespace korva {
 namespace {
@@ -135,11 +136,12 @@ void ImprimeDeclaracionGuardada(const std::string& sCarpeta) {
       });
 }
 
-// The name of the first debt file of the folder, "" when there is none.
+// The name of the first debt file of the folder, "" when there is none: a
+// plain file, as the import window's list shows only those.
 std::string ArchivoDeDeudas(const std::string& sCarpeta) {
   for (const auto& entrada : std::filesystem::directory_iterator(sCarpeta)) {
     std::string sNombre = entrada.path().filename().string();
-    if (sNombre.size() == 20 && sNombre.starts_with("0942") && sNombre.ends_with(".zip"))
+    if (entrada.is_regular_file() && sNombre.size() == 20 && sNombre.starts_with("0942") && sNombre.ends_with(".zip"))
       return sNombre;
   }
   return "";
@@ -280,6 +282,9 @@ bool HayRecorridos() {
 
 bool PuedenEmpezarLosRecorridos() {
   std::string sRechazo = HayRecorridos() ? desatendido::LeeEspera().sRechazo : "";
+  if (sRechazo.empty() && HayRecorridos() && win::AnotherInstanceRunning("korva"))
+    sRechazo = "El recorrido desatendido no puede empezar: otro korva de esta cuenta se está ejecutando, en esta "
+               "suite o en otra, y una cuenta ejecuta un solo korva a la vez. Ciérrelo y vuelva a empezar.";
   if (!sRechazo.empty()) std::cerr << sRechazo << std::endl;
   return sRechazo.empty();
 }

@@ -92,7 +92,9 @@
 namespace korva {
 
 // Whether the roads switched on may begin: false, once standard error has said
-// why, when KORVA_ESPERA holds no whole number of seconds from 1 to 86400.
+// why, when KORVA_ESPERA holds no whole number of seconds from 1 to 86400, or
+// when another korva of the account runs (on this suite or another), whose
+// start-up box would otherwise hold the road for a whole wait.
 bool PuedenEmpezarLosRecorridos();
 
 // Starts each road whose variable is set; its first step waits for the main

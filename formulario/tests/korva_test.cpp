@@ -663,7 +663,8 @@ TEST_F(KorvaTest, NoProgramWaitsOnWhatStandsInPlaceOfAFileItReads) {
   for (const char* entrada : {"env942.txt", "Par942.txt"})
     fs::copy_file(fs::path(NUVIA_PATH).parent_path() / entrada, fs::path(suite.installFolder) / "tmp" / entrada);
   std::vector<std::string> desatendido = Entorno(suite, carpeta_ / "captura");
-  desatendido.push_back("KORVA_ESPERA=1");
+  // Long enough for the box to be up under a loaded machine: the road names it once the wait is over.
+  desatendido.push_back("KORVA_ESPERA=3");
   std::vector<std::string> consola = {"WINDIR=" + suite.windowsFolder, "DISPLAY=", "WAYLAND_DISPLAY="};
   struct Lectura {
     std::vector<std::string> programa;
