@@ -58,6 +58,8 @@ sqlite3* OpenHandle(const std::string& path, int flags) {
   (void)configured;
   (void)shared;
   sqlite3* db = nullptr;
+  // A refusal noted before belongs to no failure of this open.
+  TakeFileRefusal();
   int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     int error = db ? sqlite3_system_errno(db) : 0;

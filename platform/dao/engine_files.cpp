@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 #include <set>
@@ -35,6 +36,12 @@ struct SystemCalls {
 };
 SystemCalls gSystem;
 
+// Why the engine's latest file call (an open, a removal, a link read) was
+// refused, for the person; "" when it was not. Each call forgets the note of
+// the one before, so that a refusal the engine got past (an open it tries
+// again read-only, a journal it could not look into) is never told for a
+// later error, nor for another connection, whose first file call is one of
+// these.
 thread_local std::string tRefusal;
 
 // The journals made here and given their ownership: SQLite's own change of
@@ -48,9 +55,7 @@ bool MadeHere(int fd) {
   return gMade.count(fd) != 0;
 }
 
-void Note(const std::string& refusal) {
-  if (!refusal.empty()) tRefusal = refusal;
-}
+void Note(const std::string& refusal) { tRefusal = refusal; }
 
 int Failed(int error) {
   errno = error;
@@ -77,8 +82,7 @@ bool JournalOwnership(int folder, const std::string& database, struct stat& mode
 void ShareJournal(const vb::Place& place, const std::string& database, int fd) {
   struct stat model {};
   if (!JournalOwnership(place.folder.Get(), database, model)) return;
-  mode_t mode = model.st_mode & 0666;
-  gSystem.fchmod(fd, vb::GiveOwnership(fd, model) ? mode : vb::WithoutGroup(mode));
+  vb::GiveOwnershipAndBits(fd, model, model.st_mode & 0666);
   std::lock_guard guard(gMadeMutex);
   gMade.insert(fd);
 }
@@ -120,6 +124,7 @@ int OpenDatabaseOrFolder(vb::Place& place, int flags, int mode) {
 constexpr std::string_view kRandomDevice = "/dev/urandom";
 
 int OpenAtPlace(const char* path, int flags, int mode) {
+  tRefusal.clear();
   if (path == kRandomDevice) return gSystem.open(path, flags, mode);
   vb::Place place;
   if (int error = vb::Locate(path, place)) {
@@ -130,9 +135,12 @@ int OpenAtPlace(const char* path, int flags, int mode) {
   if (database.empty()) return OpenDatabaseOrFolder(place, flags, mode);
   bool made = false;
   int fd = vb::OpenIn(place, flags, &made);
+  // A folder at a journal's name opened to write is refused by the system
+  // (EISDIR) before OpenIn can tell what stands there.
   if (fd < 0) {
-    Note(place.refusal);
-    return -1;
+    int error = errno;
+    Note(error == EISDIR ? vb::WhatStandsAt(place) : place.refusal);
+    return Failed(error);
   }
   if ((fd = CheckJournal(fd, place)) >= 0 && made) ShareJournal(place, database, fd);
   return fd;
@@ -147,21 +155,31 @@ int CloseForgetting(int fd) {
 }
 
 int UnlinkAtPlace(const char* path) {
+  tRefusal.clear();
   std::string refusal;
   int error = vb::RemoveFile(path, refusal);
   Note(refusal);
   return error == 0 ? 0 : Failed(error);
 }
 
-// SQLite resolves the links in a database's path before it opens it: one it
-// may not follow is refused before its target is read.
+// SQLite resolves the links in a database's path before it opens it: the
+// link is read in the folder the walk reached, the links on the way to it
+// followed or refused by the walk's rule, and one it may not follow is
+// refused before its target is read. What is read is the link whose owner
+// was asked, not another put at its name meanwhile.
 ssize_t ReadlinkFollowable(const char* path, char* buffer, size_t size) {
+  tRefusal.clear();
   vb::Place place;
-  if (int error = vb::Locate(path, place, vb::LastName::Follow); error == EPERM) {
+  std::string target;
+  int error = vb::Locate(path, place);
+  if (error == 0) error = vb::ReadLinkAt(place, target);
+  if (error != 0) {
     Note(place.refusal);
-    return Failed(EPERM);
+    return Failed(error);
   }
-  return gSystem.readlink(path, buffer, size);
+  std::size_t got = std::min(size, target.size());
+  std::copy_n(target.data(), got, buffer);
+  return static_cast<ssize_t>(got);
 }
 
 int FchmodUnlessMadeHere(int fd, mode_t mode) { return MadeHere(fd) ? 0 : gSystem.fchmod(fd, mode); }

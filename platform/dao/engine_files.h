@@ -20,8 +20,10 @@ namespace dao {
 // opened, through the unix file system layer's replaceable system calls.
 void ReachFilesAtTheirPlace();
 
-// Why SQLite's last file was refused (a planted link, a journal of several
-// names), for the person, and forgotten; "" when none was.
+// Why SQLite's latest file call (an open, a removal, a link read) was refused
+// (a planted link, a journal of several names), for the person, and
+// forgotten; "" when it was not. Each file call forgets the refusal of the one
+// before: a refusal SQLite got past is never told for a later error.
 std::string TakeFileRefusal();
 
 // What stands at the database's name `path` instead of a plain file (a pipe,

@@ -1,5 +1,4 @@
 // Dir, Kill, FileCopy and Name.
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,10 +45,6 @@ FolderAndPattern SplitPattern(const std::string& path) {
   return {ResolvePath(folder), pattern.empty() ? "*" : pattern};
 }
 
-std::string Joined(const std::string& folder, const std::string& name) {
-  return folder == "." ? name : folder + (folder.back() == '/' ? "" : "/") + name;
-}
-
 // A refused folder (a link another account planted on the way) is a refused
 // permission, told with why; one missing is 76.
 [[noreturn]] void RaiseFolderError(int error, const std::string& refusal, const std::string& folder) {
@@ -67,15 +62,7 @@ Descriptor OpenedFolder(const std::string& folder) {
 // The entry names of the open folder `folder`, in byte order.
 std::vector<std::string> EntriesOf(int folder) {
   std::vector<std::string> names;
-  int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
-  if (dir == nullptr) {
-    if (fd >= 0) ::close(fd);
-    RaiseFileError(errno, ".");
-  }
-  while (dirent* entry = readdir(dir)) names.emplace_back(entry->d_name);
-  closedir(dir);
-  std::sort(names.begin(), names.end());
+  if (int error = FolderEntriesIn(folder, names)) RaiseFileError(error, ".");
   return names;
 }
 
@@ -178,7 +165,8 @@ void Kill(const std::string& pattern) {
   std::vector<std::string> names = MatchingFiles(folder.Get(), where.pattern);
   if (names.empty()) Raise(53);
   for (const std::string& name : names) {
-    std::string path = Joined(where.folder, name);
+    // A pattern that names no folder names its files without one too.
+    std::string path = where.folder == "." ? name : JoinedPath(where.folder, name);
     if (IsOpenInProgram(path, OpenUse::Any)) Raise(75);
     if (unlinkat(folder.Get(), name.c_str(), 0) != 0) RaiseFileError(errno, path);
   }

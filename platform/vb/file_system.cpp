@@ -32,12 +32,6 @@ bool Matches(const std::u32string& name, std::size_t n, const std::u32string& pa
   return n == name.size();
 }
 
-std::string Joined(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  if (folder.back() == '/') return folder + name;
-  return folder + "/" + name;
-}
-
 bool Exists(const std::string& path) {
   struct stat info;
   return lstat(path.c_str(), &info) == 0;
@@ -75,9 +69,9 @@ std::string ResolvePath(const std::string& path) {
     std::string component = text.substr(start, slash - start);
     start = slash + 1;
     if (component.empty()) continue;
-    std::string exact = Joined(resolved, component);
+    std::string exact = JoinedPath(resolved, component);
     bool keep = component == "." || component == ".." || Exists(exact);
-    resolved = keep ? exact : Joined(resolved, FirstMatchIgnoringCase(resolved, component));
+    resolved = keep ? exact : JoinedPath(resolved, FirstMatchIgnoringCase(resolved, component));
   }
   if (text.back() == '/' && resolved.back() != '/') resolved += '/';
   return resolved;
@@ -132,17 +126,37 @@ std::string ParentFolder(const std::string& path) {
   return slash == 0 ? "/" : trimmed.substr(0, slash);
 }
 
+std::string JoinedPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  if (folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
 std::vector<std::string> FolderEntries(const std::string& folder) {
   std::vector<std::string> names;
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return names;
+  int fd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return names;
+  FolderEntriesIn(fd, names);
+  close(fd);
+  return names;
+}
+
+int FolderEntriesIn(int folder, std::vector<std::string>& names) {
+  names.clear();
+  int fd = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
+  if (dir == nullptr) {
+    int error = errno;
+    if (fd >= 0) close(fd);
+    return error;
+  }
   while (dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
     if (name != "." && name != "..") names.push_back(name);
   }
   closedir(dir);
   std::sort(names.begin(), names.end());
-  return names;
+  return 0;
 }
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) { return Folded(a) == Folded(b); }

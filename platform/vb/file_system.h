@@ -23,8 +23,13 @@ bool FolderExists(const std::string& path);
 bool RegularFileExists(const std::string& path);
 // The folder part of a resolved path ("." for a bare name).
 std::string ParentFolder(const std::string& path);
+// The path of `name` in the folder `folder`; `name` alone for no folder ("").
+std::string JoinedPath(const std::string& folder, const std::string& name);
 // The entry names of a folder in byte order, without "." and "..".
 std::vector<std::string> FolderEntries(const std::string& folder);
+// The same of the open folder `folder` (an O_PATH descriptor will do), in
+// `names`: 0, or the errno.
+int FolderEntriesIn(int folder, std::vector<std::string>& names);
 // Case-insensitive "*" and "?" matching, with "x.*" also matching "x".
 bool MatchesWildcard(const std::string& name, const std::string& pattern);
 bool SameNameIgnoringCase(const std::string& a, const std::string& b);

@@ -1,13 +1,17 @@
 #include "platform/vb/places.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <deque>
 #include <random>
+#include <string_view>
 #include <vector>
 
+#include "platform/vb/file_system.h"
 #include "platform/vb/shared_files.h"
 
 namespace vb {
@@ -32,18 +36,13 @@ std::deque<std::string> Names(const std::string& path) {
 
 bool IsAbsolute(const std::string& path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
 
-std::string Joined(const std::string& folder, const std::string& name) {
-  if (folder.empty()) return name;
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
 // The walked path one name further: the links on the way already stand
 // resolved in it, so that ".." takes the last name off as the system goes up.
 std::string Descend(const std::string& shown, const std::string& name) {
-  if (name != "..") return Joined(shown, name);
+  if (name != "..") return JoinedPath(shown, name);
   std::size_t slash = shown.find_last_of('/');
   std::string last = slash == std::string::npos ? shown : shown.substr(slash + 1);
-  if (shown.empty() || last == "..") return Joined(shown, name);
+  if (shown.empty() || last == "..") return JoinedPath(shown, name);
   if (shown == "/") return shown;
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : shown.substr(0, slash);
@@ -115,21 +114,29 @@ std::string TargetOf(int link) {
   }
 }
 
-// Takes the link `name` of the walk's folder into the walk: its target's
-// names go before the rest. The link is looked at and read through one
-// descriptor, so that what is read is the link whose owner was asked.
-int FollowLink(Walk& walk, const std::string& name, Place& place) {
-  Descriptor link(openat(walk.folder.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+// The target of the link `name` of the open folder `folder`, shown as
+// `shown`, as ReadLinkAt reads it.
+int ReadLink(int folder, const std::string& name, const std::string& shown, std::string& target,
+             std::string& refusal) {
+  Descriptor link(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   struct stat linkInfo {};
   if (!link.IsOpen() || fstat(link.Get(), &linkInfo) != 0) return errno;
-  if (!S_ISLNK(linkInfo.st_mode)) return ENOTDIR;
+  if (!S_ISLNK(linkInfo.st_mode)) return EINVAL;
   if (!LinkMayBeFollowed(linkInfo)) {
-    place.refusal = LinkRefusal(Joined(walk.shown, name), linkInfo.st_uid);
+    refusal = LinkRefusal(shown, linkInfo.st_uid);
     return EPERM;
   }
+  target = TargetOf(link.Get());
+  return !target.empty() ? 0 : errno == 0 ? ENOENT : errno;
+}
+
+// Takes the link `name` of the walk's folder into the walk: its target's
+// names go before the rest. A name on the way that is no link is no folder.
+int FollowLink(Walk& walk, const std::string& name, Place& place) {
+  std::string target;
+  int error = ReadLink(walk.folder.Get(), name, JoinedPath(walk.shown, name), target, place.refusal);
+  if (error != 0) return error == EINVAL ? ENOTDIR : error;
   if (++walk.links > kMaxLinks) return ELOOP;
-  std::string target = TargetOf(link.Get());
-  if (target.empty()) return errno == 0 ? ENOENT : errno;
   std::deque<std::string> names = Names(target);
   walk.rest.insert(walk.rest.begin(), names.begin(), names.end());
   return IsAbsolute(target) ? StartAt(walk, true) : 0;
@@ -152,11 +159,9 @@ bool IsLinkIn(int folder, const std::string& name, struct stat& info) {
 
 void Arrive(Walk& walk, std::string name, Place& place) {
   place.folder = std::move(walk.folder);
-  place.shown = name == "." ? walk.shown : Joined(walk.shown, name);
+  place.shown = name == "." ? walk.shown : JoinedPath(walk.shown, name);
   place.name = std::move(name);
 }
-
-bool Writes(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
 
 // Why a name could not be opened, for the person, where it was what stood
 // there: a link, or what is not a plain file (which an open that does not
@@ -202,6 +207,39 @@ int Failed(int error) {
   return -1;
 }
 
+// Whether `name` is one MakeNewFile gives with `prefix`; the process that
+// made it in `pid`.
+bool IsNewFileName(std::string_view name, std::string_view prefix, pid_t& pid) {
+  constexpr std::string_view kEnd = ".tmp";
+  if (name.size() <= prefix.size() + kEnd.size() || name.substr(0, prefix.size()) != prefix ||
+      name.substr(name.size() - kEnd.size()) != kEnd)
+    return false;
+  std::string_view numbers = name.substr(prefix.size(), name.size() - prefix.size() - kEnd.size());
+  std::size_t dash = numbers.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == numbers.size()) return false;
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    if (i != dash && (numbers[i] < '0' || numbers[i] > '9')) return false;
+  auto [end, error] = std::from_chars(numbers.data(), numbers.data() + dash, pid);
+  return error == std::errc() && end == numbers.data() + dash && pid > 0;
+}
+
+// Removes from the open folder `folder` the files MakeNewFile made with
+// `prefix` that a killed run left: this account's, plain and of one name,
+// whose process no longer exists. A folder that cannot be listed keeps them.
+void RemoveLeftovers(int folder, const std::string& prefix) {
+  std::vector<std::string> names;
+  if (FolderEntriesIn(folder, names) != 0) return;
+  for (const std::string& name : names) {
+    pid_t pid = 0;
+    struct stat info {};
+    if (!IsNewFileName(name, prefix, pid) || pid == getpid()) continue;
+    if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_nlink != 1 || info.st_uid != geteuid())
+      continue;
+    if (kill(pid, 0) != 0 && errno == ESRCH) unlinkat(folder, name.c_str(), 0);
+  }
+}
+
 }  // namespace
 
 Descriptor::~Descriptor() {
@@ -222,7 +260,18 @@ int Descriptor::Release() {
   return fd;
 }
 
+int Place::HandOn(int error, std::string& refusal) const {
+  refusal = this->refusal;
+  return error;
+}
+
 bool LinkMayBeFollowed(const struct stat& link) { return link.st_uid == 0 || link.st_uid == geteuid(); }
+
+int ReadLinkAt(Place& place, std::string& target) {
+  return ReadLink(place.folder.Get(), place.name, place.shown, target, place.refusal);
+}
+
+bool OpensToWrite(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
 
 int Locate(const std::string& path, Place& place, LastName last) {
   place = Place{};
@@ -255,7 +304,7 @@ int OpenIn(Place& place, int flags, bool* made) {
   if (made) *made = false;
   Descriptor file(OpenOrMake(place, flags, base, madeHere));
   if (!file.IsOpen()) return Failed(Refused(place, errno));
-  if (int error = CheckOpened(file.Get(), place, Writes(flags))) return Failed(error);
+  if (int error = CheckOpened(file.Get(), place, OpensToWrite(flags))) return Failed(error);
   if (!(flags & O_NONBLOCK) && fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK) != 0)
     return -1;
   if ((flags & O_TRUNC) && !madeHere && ftruncate(file.Get(), 0) != 0) return -1;
@@ -274,8 +323,7 @@ int OpenToRead(const std::string& path, Descriptor& file, std::string& refusal) 
     place.refusal = FolderInPlaceRefusal(place.shown);
     error = EISDIR;
   }
-  refusal = place.refusal;
-  return error;
+  return place.HandOn(error, refusal);
 }
 
 std::string WhatStandsAt(const Place& place) {
@@ -296,6 +344,7 @@ std::string FileInPlaceRefusal(const std::string& shown) {
 
 int MakeNewFile(int folder, const std::string& prefix, mode_t mode, std::string& name) {
   static std::mt19937 numbers{std::random_device{}()};
+  RemoveLeftovers(folder, prefix);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string candidate = prefix + std::to_string(getpid()) + "-" + std::to_string(numbers()) + ".tmp";
     int fd = openat(folder, candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -307,25 +356,19 @@ int MakeNewFile(int folder, const std::string& prefix, mode_t mode, std::string&
 
 int OpenFolder(const std::string& path, Descriptor& folder, std::string& refusal) {
   Place place;
-  int error = Locate(path, place, LastName::Follow);
-  refusal = place.refusal;
-  if (error != 0) return error;
+  if (int error = Locate(path, place, LastName::Follow)) return place.HandOn(error, refusal);
   folder = Descriptor(openat(place.folder.Get(), place.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   // A folder this account may search but not list is still reached.
   if (!folder.IsOpen() && errno == EACCES)
     folder = Descriptor(openat(place.folder.Get(), place.name.c_str(), kFolderFlags));
-  if (folder.IsOpen()) return 0;
-  error = Refused(place, errno);
-  refusal = place.refusal;
-  return error;
+  return place.HandOn(folder.IsOpen() ? 0 : Refused(place, errno), refusal);
 }
 
 int RemoveFile(const std::string& path, std::string& refusal) {
   Place place;
   int error = Locate(path, place);
-  refusal = place.refusal;
-  if (error != 0) return error;
-  return unlinkat(place.folder.Get(), place.name.c_str(), 0) == 0 ? 0 : errno;
+  if (error == 0 && unlinkat(place.folder.Get(), place.name.c_str(), 0) != 0) error = errno;
+  return place.HandOn(error, refusal);
 }
 
 int SyncFolder(int folder) {

@@ -38,6 +38,11 @@ struct Place {
   std::string shown;
   // Why a link or a file in the way was refused, for the person; "" otherwise.
   std::string refusal;
+
+  // Gives back `error`, with the refusal handed on in `refusal` ("" when
+  // there is none): how each function that reaches a path for its caller
+  // tells why it was refused.
+  int HandOn(int error, std::string& refusal) const;
 };
 
 // Whether the last name is itself followed when it is a symbolic link (to
@@ -57,6 +62,16 @@ int Locate(const std::string& path, Place& place, LastName last = LastName::AsIs
 
 // Whether the symbolic link `link` (as lstat gives it) may be followed.
 bool LinkMayBeFollowed(const struct stat& link);
+
+// The target of the symbolic link at the name of `place`, read as the walk
+// reads a link it follows: looked at and read through one descriptor, so that
+// what is read is the link whose owner was asked. 0; EINVAL where the name is
+// no symbolic link (as readlink(2) gives it); EPERM, told in `place.refusal`,
+// for a link that may not be followed.
+int ReadLinkAt(Place& place, std::string& target);
+
+// Whether open(2)'s `flags` open a file to write.
+bool OpensToWrite(int flags);
 
 // Opens the name of `place` with open(2)'s `flags`, never through a symbolic
 // link at the name and never waiting: a pipe, a socket or a device there
@@ -88,7 +103,10 @@ std::string FileInPlaceRefusal(const std::string& shown);
 // through a link, named `prefix`, then the process and a random number, then
 // ".tmp": a name no other file of this or another program takes. Open for
 // writing, with `mode` less the umask. Gives the descriptor, its name in
-// `name`, or -1 with errno set.
+// `name`, or -1 with errno set. The files so named with `prefix` that a run
+// killed before it removed them left in the folder go first: those of this
+// account, plain and of one name, whose process is gone; another account's,
+// or one a live process may still be writing, stays.
 int MakeNewFile(int folder, const std::string& prefix, mode_t mode, std::string& name);
 
 // The folder `path` names, open for reading its entries or flushing it

@@ -68,15 +68,16 @@ bool ModelFor(int folder, struct stat& model) {
   return true;
 }
 
-// The suite's permission bits; a folder also gets the search bit beside each
-// read bit, and keeps the setgid bit it was made with.
+// The suite's permission bits for its owner and its group, and none for any
+// other account: a database every account may read does not make the reports
+// drawn from it readable by every account on the machine. A folder also gets
+// the search bit beside each read bit, and keeps the setgid bit it was made
+// with.
 mode_t SharedMode(const struct stat& made, const struct stat& model) {
-  mode_t bits = model.st_mode & 0666;
+  mode_t bits = model.st_mode & 0660;
   if (!S_ISDIR(made.st_mode)) return bits;
-  return bits | ((bits & 0444) >> 2) | (made.st_mode & S_ISGID);
+  return bits | ((bits & 0440) >> 2) | (made.st_mode & S_ISGID);
 }
-
-bool Writes(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
 
 // A file of another account in the suite, which this account may try to
 // remove from its folder (where the folder has the sticky bit, the removal
@@ -93,6 +94,16 @@ int Replace(Place& place, int flags, bool& made) {
     return -1;
   }
   return OpenIn(place, flags | O_CREAT | O_EXCL, &made);
+}
+
+// Opens the name of `place` as OpenShared opens it: the descriptor, or -1
+// with errno set.
+int OpenSharedIn(Place& place, int flags) {
+  bool made = false;
+  int fd = OpenIn(place, flags, &made);
+  if (fd < 0 && errno == EACCES && (flags & O_TRUNC) && Replaceable(place)) fd = Replace(place, flags, made);
+  if (fd >= 0 && made) ShareMade(place.folder.Get(), fd);
+  return fd;
 }
 
 std::string ForeignFolderRefusal(const std::string& shown, uid_t owner) {
@@ -188,42 +199,27 @@ void ShareMade(int folder, int fd) {
   struct stat model {};
   if (fstat(fd, &made) != 0 || made.st_uid != geteuid()) return;
   if (!S_ISDIR(made.st_mode) && !(S_ISREG(made.st_mode) && made.st_nlink == 1)) return;
-  if (!ModelFor(folder, model)) return;
-  mode_t mode = SharedMode(made, model);
-  if (!GiveOwnership(fd, model)) mode = WithoutGroup(mode);
-  if ((made.st_mode & 07777) != mode) fchmod(fd, mode);
+  if (ModelFor(folder, model)) GiveOwnershipAndBits(fd, model, SharedMode(made, model));
 }
 
 int OpenShared(const std::string& path, int flags, std::string& refusal) {
-  refusal.clear();
   Place place;
-  if (int error = Locate(path, place, Writes(flags) ? LastName::AsIs : LastName::Follow)) {
-    refusal = place.refusal;
-    errno = error;
-    return -1;
-  }
-  bool made = false;
-  int fd = OpenIn(place, flags, &made);
-  if (fd < 0 && errno == EACCES && (flags & O_TRUNC) && Replaceable(place)) fd = Replace(place, flags, made);
-  if (fd < 0) {
-    int error = errno;
-    refusal = place.refusal;
-    errno = error;
-    return -1;
-  }
-  if (made) ShareMade(place.folder.Get(), fd);
+  int error = Locate(path, place, OpensToWrite(flags) ? LastName::AsIs : LastName::Follow);
+  int fd = error == 0 ? OpenSharedIn(place, flags) : -1;
+  if (fd < 0 && error == 0) error = errno;
+  errno = place.HandOn(error, refusal);
   return fd;
 }
 
 int MakeFolder(const std::string& path, std::string& refusal) {
   Place place;
   int error = Locate(path, place);
-  refusal = place.refusal;
-  if (error != 0) return error;
-  if (mkdirat(place.folder.Get(), place.name.c_str(), 0777) != 0) return errno;
-  Descriptor made(openat(place.folder.Get(), place.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (made.IsOpen()) ShareMade(place.folder.Get(), made.Get());
-  return 0;
+  if (error == 0 && mkdirat(place.folder.Get(), place.name.c_str(), 0777) != 0) error = errno;
+  if (error == 0) {
+    Descriptor made(openat(place.folder.Get(), place.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (made.IsOpen()) ShareMade(place.folder.Get(), made.Get());
+  }
+  return place.HandOn(error, refusal);
 }
 
 int EnsureFolder(const std::string& path, Descriptor& folder, std::string& refusal) {
@@ -241,6 +237,12 @@ int EnsureFolder(const std::string& path, Descriptor& folder, std::string& refus
   return MayWriteIn(folder.Get()) ? 0 : ReplaceForeignFolder(path, folder, refusal);
 }
 
+bool GiveOwnershipAndBits(int fd, const struct stat& model, mode_t mode) {
+  bool given = GiveOwnership(fd, model);
+  fchmod(fd, given ? mode : WithoutGroup(mode));
+  return given;
+}
+
 bool GiveOwnership(int fd, const struct stat& model) {
   struct stat made {};
   if (fstat(fd, &made) != 0) return false;
@@ -249,13 +251,11 @@ bool GiveOwnership(int fd, const struct stat& model) {
   return fchown(fd, root ? model.st_uid : static_cast<uid_t>(-1), model.st_gid) == 0;
 }
 
-void ShareLike(int fd, const std::string& path, const struct stat& model) {
-  if (GiveOwnership(fd, model)) return;
+void ShareLike(int fd, const std::string& path, const struct stat& model, mode_t mode) {
+  if (GiveOwnershipAndBits(fd, model, mode)) return;
   struct stat made {};
-  bool known = fstat(fd, &made) == 0;
-  bool ownerKept = geteuid() != 0 || (known && made.st_uid == model.st_uid);
-  if (known && !GivesMoreThanOthers(made.st_mode, 3) && (ownerKept || !GivesMoreThanOthers(made.st_mode, 6)))
-    return;
+  bool ownerKept = geteuid() != 0 || (fstat(fd, &made) == 0 && made.st_uid == model.st_uid);
+  if (!GivesMoreThanOthers(mode, 3) && (ownerKept || !GivesMoreThanOthers(mode, 6))) return;
   std::lock_guard guard(gMutex);
   gNotes.push_back(path + " (grupo " + GroupName(model.st_gid) + ")");
 }

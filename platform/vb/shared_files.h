@@ -13,8 +13,9 @@ namespace vb {
 // runtime makes in the database's folder or in `folders`, or in a folder below
 // them (files, and folders), is made for every account that may use the suite,
 // whatever the umask and whether or not the folder has the setgid bit: it gets
-// the suite's group and permission bits (a folder, also the search bit where
-// they give reading) and, made by root, the suite's owner (SuiteOwnership).
+// the suite's group and the permission bits the suite gives its owner and its
+// group (a folder, also the search bit where they give reading), none for any
+// other account, and, made by root, the suite's owner (SuiteOwnership).
 // Until then, and outside those folders, what is made keeps what the system
 // gives it. An empty `database` forgets the suite.
 void ShareSuite(const std::string& database, const std::vector<std::string>& folders = {});
@@ -62,13 +63,18 @@ int MakeFolder(const std::string& path, std::string& refusal);
 // `refusal`, with its owner and what the administrator must do.
 int EnsureFolder(const std::string& path, Descriptor& folder, std::string& refusal);
 
-// Gives the file `fd` (at `path`) the group and, for root, the owner of `model`.
-// One that cannot be given (this account is not in the group) while the file's
-// permissions give the group what they give no other account is noted for
-// UnsharedFilesNotice: the file still works for this account, so nothing fails.
-void ShareLike(int fd, const std::string& path, const struct stat& model);
+// Gives the file `fd` (at `path`) the group and, for root, the owner of
+// `model`, then the permission bits `mode` (GiveOwnershipAndBits). A group
+// that cannot be given (this account is not in it) while `mode` gives the
+// group what it gives no other account is noted for UnsharedFilesNotice: the
+// file still works for this account, so nothing fails.
+void ShareLike(int fd, const std::string& path, const struct stat& model, mode_t mode);
 // The same without the note: whether the file now has that group (and, for
-// root, that owner); false too when the file cannot be looked at.
+// root, that owner). The bits are given once the group is, and otherwise give
+// the file's group no more than every other account (WithoutGroup).
+bool GiveOwnershipAndBits(int fd, const struct stat& model, mode_t mode);
+// Only the group and, for root, the owner: whether the file now has them;
+// false too when the file cannot be looked at.
 bool GiveOwnership(int fd, const struct stat& model);
 
 // The permission bits `mode` with the group given no more than every other

@@ -29,8 +29,11 @@ int OpenExisting(const vb::Place& place) {
 
 // A lock file made here is made alone (O_EXCL), so that its permissions and
 // owner are set by whoever made it; one another program made meanwhile is
-// opened as it is. Its folder is reached without a link another account
-// planted (vb::Locate), so that no lock file is made elsewhere.
+// opened as it is. Made for a file's accounts, it is made for this account
+// alone, given their group, and only then the permissions asked (vb::ShareLike),
+// so that the group of this account is never given what was meant for theirs.
+// Its folder is reached without a link another account planted (vb::Locate),
+// so that no lock file is made elsewhere.
 int OpenLockFile(const std::string& path, unsigned access, const struct stat* ownershipFrom) {
   vb::Place place;
   if (int error = vb::Locate(path, place)) {
@@ -40,10 +43,10 @@ int OpenLockFile(const std::string& path, unsigned access, const struct stat* ow
   for (int attempt = 0; attempt < 2; ++attempt) {
     int fd = OpenExisting(place);
     if (fd >= 0 || errno != ENOENT) return fd;
-    fd = openat(place.folder.Get(), place.name.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, access);
+    fd = openat(place.folder.Get(), place.name.c_str(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, access & 0600);
     if (fd >= 0) {
-      fchmod(fd, access);
-      if (ownershipFrom) vb::ShareLike(fd, path, *ownershipFrom);
+      if (ownershipFrom) vb::ShareLike(fd, path, *ownershipFrom, access);
+      else fchmod(fd, access);
       return fd;
     }
     if (errno != EEXIST) return -1;

@@ -25,7 +25,8 @@ class FileLock {
 
   // `access`: the permissions a lock file made here gets, whatever the umask;
   // `ownershipFrom`, when given: the file whose owner and group it gets
-  // (vb::ShareLike). Opening never blocks and never follows a symbolic link. The
+  // (vb::ShareLike), given before the permissions, which give the group no
+  // more than every other account where the group cannot be given. Opening never blocks and never follows a symbolic link. The
   // lock file is open for reading and writing where the account may (a network
   // share grants an exclusive lock only so), for reading only where it may not.
   FileLock(const std::string& lockPath, Mode mode, unsigned access = 0666,

@@ -169,7 +169,8 @@ std::string ProfileFile::Bytes() const {
 
 // The new file takes the permissions, the group and (written by root) the owner
 // of the one it replaces, so that every account that read the settings before
-// reads them after. The settings file is reached without a link another
+// reads them after; the permissions only once the group is given
+// (vb::ShareLike), so that no other group gets what the file gave its own. The settings file is reached without a link another
 // account planted (vb::Locate): a link at its name that may be followed is
 // written where it points, so that the link stays; another account's link
 // would send the write of this one, root's included, to any file it names.
@@ -182,9 +183,9 @@ bool SaveFile(const std::string& path, const std::string& bytes) {
   std::string temporary;
   vb::Descriptor file(vb::MakeNewFile(folder, place.name + ".", 0600, temporary));
   if (!file.IsOpen()) return false;
-  bool written = fchmod(file.Get(), replacing ? old.st_mode & 07777 : NewFileMode()) == 0 &&
+  bool written = (replacing || fchmod(file.Get(), NewFileMode()) == 0) &&
                  vb::WriteAll(file.Get(), bytes.data(), bytes.size()) == 0 && fsync(file.Get()) == 0;
-  if (written && replacing) vb::ShareLike(file.Get(), place.shown, old);
+  if (written && replacing) vb::ShareLike(file.Get(), place.shown, old, old.st_mode & 07777);
   written = close(file.Release()) == 0 && written;
   if (written && renameat(folder, temporary.c_str(), folder, place.name.c_str()) == 0)
     return vb::SyncFolder(folder) == 0;

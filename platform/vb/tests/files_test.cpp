@@ -309,10 +309,11 @@ TEST_F(Files, KillCopyRenameAndFolders) {
 }
 
 // In a suite several accounts share, what the runtime makes in the suite's
-// folders (a file, a folder) takes the database's group and permission bits
-// whatever the umask, and another account's file this one may not write is
-// written anew in its place; outside the suite what is made keeps what the
-// system gives it. A link another account planted in the suite is never
+// folders (a file, a folder) takes the database's group and the bits it gives
+// its owner and group whatever the umask, none for any other account even
+// where the database gives them reading, and another account's file this one
+// may not write is written anew in its place; outside the suite what is made
+// keeps what the system gives it. A link another account planted in the suite is never
 // written through.
 TEST_F(Files, WhatIsMadeInASharedSuiteTakesTheDatabasesGroupAndBits) {
   if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
@@ -322,7 +323,7 @@ TEST_F(Files, WhatIsMadeInASharedSuiteTakesTheDatabasesGroupAndBits) {
   folder.Write("zep/TESCA.MDB", "");
   folder.Write("zep/RPT/ajeno.txt", "viejo");
   testsupport::ShareWithGroup(folder.Path(), oficina.group);
-  ASSERT_EQ(chmod((folder / "zep/TESCA.MDB").c_str(), 0660), 0);
+  ASSERT_EQ(chmod((folder / "zep/TESCA.MDB").c_str(), 0664), 0);
   std::string ajeno = folder / "zep/RPT/ajeno.txt";
   ASSERT_EQ(chown(ajeno.c_str(), 4301, 4301) | chmod(ajeno.c_str(), 0644), 0);
   // A link planted in the suite to a file outside it, which the account may write.

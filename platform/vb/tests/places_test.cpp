@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <set>
 
 #include "platform/testsupport/temp_folder.h"
 
@@ -93,6 +95,38 @@ TEST(Places, WritingRefusesAnythingButAPlainFileOfOneName) {
   }
   EXPECT_EQ(folder.Read("fuera.txt"), "intacto");
   EXPECT_EQ(folder.Read("comun.txt"), "");
+}
+
+// A new temporary file takes with it those a killed run left beside it under
+// the same prefix: only this account's, plain and of one name, whose process
+// is gone. A live process's, another account's, a link, a folder, a file of
+// two names or another name stays.
+TEST(Places, ANewTemporaryFileRemovesOnlyWhatAKilledRunLeft) {
+  TempFolder folder;
+  pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  std::string gone = "informe.pdf." + std::to_string(ended);
+  folder.Write("fuera.txt", "intacto");
+  for (const char* name : {"-1.tmp", "-2.tmp", "-3x.tmp"}) folder.Write(gone + name, "");
+  folder.Write("informe.pdf." + std::to_string(getpid()) + "-1.tmp", "");
+  folder.Write("otro.pdf." + std::to_string(ended) + "-1.tmp", "");
+  fs::create_symlink(folder / "fuera.txt", folder / (gone + "-4.tmp"));
+  fs::create_directory(folder / (gone + "-5.tmp"));
+  fs::create_hard_link(folder / "fuera.txt", folder / (gone + "-6.tmp"));
+  EXPECT_TRUE(geteuid() != 0 || chown((folder / (gone + "-2.tmp")).c_str(), 4301, 4301) == 0);
+  std::set<std::string> staying;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) staying.insert(entry.path().filename());
+  staying.erase(gone + "-1.tmp");
+  if (geteuid() != 0) staying.erase(gone + "-2.tmp");
+  vb::Descriptor opened(open(folder.Path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  std::string made;
+  vb::Descriptor file(vb::MakeNewFile(opened.Get(), "informe.pdf.", 0600, made));
+  staying.insert(made);
+  std::set<std::string> found;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) found.insert(entry.path().filename());
+  EXPECT_EQ(found, staying);
+  EXPECT_EQ(folder.Read("fuera.txt"), "intacto");
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(FileLockTest, WhatStandsInTheLockFilesPlaceIsToldAtOnce) {
 // Made by root beside a database of a group, whose owner owns its folder
 // too, the lock file gets the database's owner, group and permissions, and
 // another account of the group takes it. An account outside the database's group that makes it is told
-// that the group's accounts cannot open it.
+// that the group's accounts cannot open it, and gives its own group nothing.
 TEST(FileLockTest, LockFileMadeBesideADatabaseOpensForTheDatabasesAccounts) {
   if (!testsupport::CanTakeAccounts()) GTEST_SKIP() << "only root runs a child as another account";
   testsupport::TempFolder folder;
@@ -103,6 +103,9 @@ TEST(FileLockTest, LockFileMadeBesideADatabaseOpensForTheDatabasesAccounts) {
       "abren, al que esta cuenta no pertenece.\n" + base + ".lck (grupo 4343)\nPida al administrador que "
       "agregue esta cuenta a ese grupo o que devuelva el grupo a estos archivos.";
   EXPECT_EQ(RunInChild([&] { return takes() && vb::UnsharedFilesNotice() == notice; }, &outsider), 1);
+  ASSERT_EQ(stat((base + ".lck").c_str(), &info), 0);
+  EXPECT_EQ(std::vector<unsigned>({info.st_uid, info.st_gid, info.st_mode & 0777u}),
+            std::vector<unsigned>({4444, 4444, 0600}));
 }
 
 }  // namespace
