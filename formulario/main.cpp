@@ -2,6 +2,7 @@
 // subsystem linked in, shown with Qt. The unattended roads for checks of an
 // installation are in desatendido.h.
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "formulario/core/ModGen00.h"
@@ -14,6 +15,7 @@
 #include "formulario/request/RegistroSolicitud.h"
 #include "platform/printer/print_service.h"
 #include "platform/printer/qt_printer.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/run.h"
 #include "platform/vb/app.h"
 #include "platform/vb/error.h"
@@ -72,6 +74,12 @@ bool HayPantalla() {
 int main(int argc, char** argv) {
   if (!HayPantalla() || !korva::PuedenEmpezarLosRecorridos()) return 1;
   vb::SetCommand(argc, argv);
+  // An installation keeps the help page apart from the program, in its
+  // share/form0942 (the build's relative path to it from the program's
+  // folder): the help window looks there after the suite's 0942 folder and
+  // the program's own.
+  formsqt::SetFurtherHelpFolders(
+      {(std::filesystem::path(vb::App::Path()) / KORVA_AYUDA_INSTALADA).lexically_normal().string()});
   vb::App::SetProductName(" Plexo");
   vb::App::SetTitle("Korva");
   vb::App::SetVersion(1, 0, 0);

@@ -20,6 +20,7 @@
 #include "platform/vb/strings.h"
 #include "platform/win/file_lock.h"
 #include "platform/win/profile.h"
+#include "platform/win/windows_folder.h"
 
 namespace nuvia {
 namespace {
@@ -142,7 +143,12 @@ void Main() {
   // its closing backslash.
   gsSysPath = vb::Trim(LeeOpcion("SysPath"));
   if (vb::Trim(gsSysPath).empty()) {
-    forms::MsgBox("Debe instalar primero el ZEP ", forms::vbInformation + forms::vbOKOnly, "Mensaje");
+    // A settings file that is not there, most often a WINDIR that names no
+    // suite's Windows folder, is told with the file and the variable.
+    std::string sFalta = Configuracion().Missing()
+                             ? vb::vbLf + win::MissingSettingsFileText(Configuracion().Path())
+                             : "";
+    forms::MsgBox("Debe instalar primero el ZEP " + sFalta, forms::vbInformation + forms::vbOKOnly, "Mensaje");
     vb::End(EXIT_FAILURE);
   }
   if (vb::Right(gsSysPath, 2) == "\\\\") gsSysPath = vb::Left(gsSysPath, vb::Len(gsSysPath) - 1);

@@ -8,7 +8,9 @@ namespace nuvia {
 // The installer's run: reads the install folder from TESCA.INI, opens the host
 // database, brings the module's tables to shape, registers the module and closes
 // the database. It shows nothing when all goes well. Without an install folder it
-// says "Debe instalar primero el ZEP " and ends the program untouched; with a
+// says "Debe instalar primero el ZEP " and ends the program untouched, adding,
+// below it, when the settings file is not there at all, which file it looked
+// for and what WINDIR holds (win::MissingSettingsFileText); with a
 // settings file the system refuses this account, it says that permission was
 // refused, naming the file, and ends the same way. A run that
 // failed (no install folder, no database, a step reported as failed) ends the

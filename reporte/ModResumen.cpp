@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/dao/dbengine.h"
+#include "platform/dao/errors.h"
 #include "platform/forms/services.h"
 #include "platform/vb/app.h"
 #include "platform/vb/conv.h"
@@ -11,6 +12,7 @@
 #include "platform/vb/shared_files.h"
 #include "platform/vb/strings.h"
 #include "platform/win/profile.h"
+#include "platform/win/windows_folder.h"
 #include "reporte/DatosResumen.h"
 #include "reporte/Globales.h"
 #include "reporte/ResumenSpool.h"
@@ -57,9 +59,16 @@ bool AvisaSinDatos() {
   return false;
 }
 
+// A refused permission (a file another account put in the way, or one this
+// account may not open) stands until the administrator acts: trying again
+// cannot help, and the box says only what to ask for.
+std::string Reintento(const vb::Error& error) {
+  bool rechazo = error.Number() == 70 || error.Number() == dao::kErrNoPermission;
+  return rechazo ? "" : vb::vbLf + std::string(kReintente);
+}
+
 void AvisaErrorTecnico(const vb::Error& error) {
-  forms::MsgBox("Error tecnico: " + vb::Str(error.Number()) + vb::vbLf + error.Description() + vb::vbLf +
-                    kReintente,
+  forms::MsgBox("Error tecnico: " + vb::Str(error.Number()) + vb::vbLf + error.Description() + Reintento(error),
                 forms::vbCritical, "Mensaje");
 }
 
@@ -106,10 +115,15 @@ void Main() {
 
 // Settings the system refused read as empty: the permission refused is told,
 // from the same reading, as an error of the run, not a database that is not
-// found.
+// found. A settings file that is not there at all is told as every program
+// tells it, naming the file looked for and the variable that names its folder.
 void LeeConfiguracionResumen() {
   win::ProfileReading tesca(kArchivoConfiguracion);
   if (!tesca.Refusal().empty()) vb::Raise(70, tesca.Refusal());
+  if (tesca.Missing()) {
+    forms::MsgBox(win::MissingSettingsFileText(tesca.Path()), forms::vbCritical, "Archivo de configuración");
+    vb::End(EXIT_FAILURE);
+  }
   gsDBPath = LeeOpcion(tesca, "DBPath");
   gsDBName = LeeOpcion(tesca, "DBName");
   gsSysUser = LeeOpcion(tesca, "SysUser");
@@ -132,7 +146,7 @@ void AbreBaseResumen() {
     gDB = motor.Workspaces(0).OpenDatabase(gsRutaBase, false, false);
     vb::ShareSuite(gsRutaBase);
   } catch (const vb::Error& error) {
-    forms::MsgBox(vb::vbLf + error.Description() + vb::vbLf + kReintente, forms::vbCritical, "Mensaje");
+    forms::MsgBox(vb::vbLf + error.Description() + Reintento(error), forms::vbCritical, "Mensaje");
     vb::End(EXIT_FAILURE);
   }
 }

@@ -22,6 +22,7 @@
 #include "platform/win/file_lock.h"
 #include "platform/win/profile.h"
 #include "platform/win/regional_settings.h"
+#include "platform/win/windows_folder.h"
 
 namespace korva {
 namespace {
@@ -200,12 +201,17 @@ bool VerificaConfiguracionRegional() {
   return false;
 }
 
-// Settings the system refused read as empty: the permission refused is told,
-// from the same reading, before any of them is used, not a database that is
-// not found.
+// Settings the system refused, or a settings file that is not there, read as
+// empty: the permission refused, or the file looked for and the variable that
+// names its folder, is told from the same reading before any of them is used,
+// not a database that is not found.
 void LeeConfiguracion() {
   win::ProfileReading tesca("TESCA.INI");
   if (!tesca.Refusal().empty()) TerminaSinConexion(vb::Error(70, tesca.Refusal()));
+  if (tesca.Missing()) {
+    forms::MsgBox(win::MissingSettingsFileText(tesca.Path()), forms::vbCritical, "Archivo de configuración");
+    vb::End(EXIT_FAILURE);
+  }
   gsSysPath = LeeOpcion(tesca, "SysPath");
   gsRutaRPT = gsSysPath + "RPT\\";
   CambiaCarpetaActual(gsSysPath);

@@ -28,7 +28,9 @@ bool VerificaConfiguracionRegional();
 // names the help file and opens the database (AbreBaseDatos). A settings file
 // the system refused this account is reported as the connection's failure
 // ("Error de Conección", the refusal naming the file) and ends the program
-// before any setting is used.
+// before any setting is used; so does one that is not there, told in a box
+// "Archivo de configuración" that names the file looked for and the variable
+// WINDIR that names its folder (win::MissingSettingsFileText).
 void LeeConfiguracion();
 
 // Opens gsRutaBase as gDB, the program's one connection. A database that cannot

@@ -426,14 +426,26 @@ TEST_F(KorvaTest, TheMainRoadOnAFolderWithoutADebtFileSaysSoAndEndsWithFailure) 
 }
 
 // Before it begins korva says in words why it cannot, and ends with 1: no
-// display to show its windows on (none named, unset or empty, or none there), or a wait for the
-// unattended roads that is no whole number of seconds.
+// display to show its windows on (none named, unset or empty, or none there), a wait for the
+// unattended roads that is no whole number of seconds, or no settings file
+// where WINDIR leads (unset: the account's configuration folder; or a folder
+// without one), whose box names the file and the variable; the road names
+// the box in front.
 TEST_F(KorvaTest, KorvaSaysWhyItCannotBeginAndEndsWithFailure) {
+  MuestraAnfitrion();
   host::Suite suite = CreaSuite();
   auto espera = [](const std::string& valor) {
     return "La variable KORVA_ESPERA debe dar los segundos que el recorrido desatendido espera cada "
            "ventana, un número entero de 1 a 86400, y da \"" + valor + "\".";
   };
+  auto sinConfiguracion = [](const std::string& archivo, const std::string& windir) {
+    return "El recorrido desatendido esperó la ventana MDIFrm durante 2 segundos y no se mostró. En primer "
+           "plano estaba el mensaje \"No se encontró el archivo de configuración '" + archivo +
+           "'. Los programas lo buscan en la carpeta de Windows que nombra la variable WINDIR, " + windir +
+           ". Defina WINDIR con la carpeta de Windows de la suite (por ejemplo, export WINDIR=<carpeta de la "
+           "suite>/windows) y vuelva a ejecutar el programa.\".";
+  };
+  fs::create_directories(carpeta_ / "sin configuracion");
   const std::string sinPantalla = "korva necesita una pantalla gráfica: la variable DISPLAY no nombra ninguna.";
   const std::pair<std::string, std::string> casos[] = {
       {"DISPLAY", sinPantalla},
@@ -443,12 +455,19 @@ TEST_F(KorvaTest, KorvaSaysWhyItCannotBeginAndEndsWithFailure) {
        "la variable DISPLAY."},
       {"KORVA_ESPERA=0", espera("0")},
       {"KORVA_ESPERA=abc", espera("abc")},
+      {"WINDIR", sinConfiguracion(carpeta_ / "home/.config/zep/TESCA.INI",
+                                  "que no está definida (sin ella, lo buscan en la carpeta de configuración de la "
+                                  "cuenta)")},
+      {"WINDIR=" + (carpeta_ / "sin configuracion"),
+       sinConfiguracion(carpeta_ / "sin configuracion/TESCA.INI",
+                        "que ahora nombra '" + (carpeta_ / "sin configuracion") + "'")},
   };
   for (const auto& [variable, mensaje] : casos) {
     SCOPED_TRACE(variable);
     std::vector<std::string> entorno = Entorno(suite, carpeta_ / "captura");
-    std::erase_if(entorno, [&](const std::string& v) { return v.starts_with("DISPLAY="); });
-    if (!variable.starts_with("DISPLAY")) entorno.push_back("DISPLAY=" + DisplayName());
+    entorno.push_back("KORVA_ESPERA=2");
+    std::string nombre = variable.substr(0, variable.find('=')) + "=";
+    std::erase_if(entorno, [&](const std::string& v) { return v.starts_with(nombre); });
     bool bQuitada = variable.find('=') == std::string::npos;
     if (!bQuitada) entorno.push_back(variable);
     DiceYFalla(entorno, mensaje, bQuitada ? variable : "");

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -87,6 +88,7 @@ class OficinaTest : public testsupport::XDisplayTest, public ::testing::WithPara
   std::string CarpetaDe(const Account* cuenta, const std::string& nombre);
   // The life of `vida`: 0, or the number of the step that failed.
   int Vive(const Vida& vida, const std::string& suite);
+  int CapturaDeFuera(const std::string& suite, std::string& dicho);
   // korva's on the suite, offscreen, without a printer, on `tarea`.
   std::vector<std::string> Entorno(const Vida& vida, const std::string& suite, const std::string& tarea);
 
@@ -97,6 +99,12 @@ class OficinaTest : public testsupport::XDisplayTest, public ::testing::WithPara
   // The programs, copied where every account of the group reaches them.
   std::string korva_ = KORVA_PATH, nuvia_ = NUVIA_PATH, tarvel_ = TARVEL_PATH;
 };
+
+// The README's shared-suite set-up, word for word, the group by its number.
+void ComparteComoElREADME(const std::string& carpeta, gid_t grupo) {
+  std::string orden = "chgrp -R " + std::to_string(grupo) + " '" + carpeta + "' && chmod -R g+rwX,o-rwx '" + carpeta + "'";
+  ASSERT_EQ(std::system(orden.c_str()), 0) << orden;
+}
 
 void HazSetgid(const std::string& carpeta) {
   fs::permissions(carpeta, fs::perms::set_gid, fs::perm_options::add);
@@ -128,7 +136,7 @@ std::string OficinaTest::Prepara(const Disposicion& d) {
   fs::create_directory(carpeta_ / "programas");
   for (std::string* programa : {&korva_, &nuvia_, &tarvel_})
     *programa = testsupport::ProgramCopyIn(*programa, carpeta_ / "programas");
-  testsupport::ShareWithGroup(carpeta_.Path(), oficina_.group);
+  ComparteComoElREADME(carpeta_.Path(), oficina_.group);
   if (d.setgid) HazSetgid(suite.folder);
   return alias;
 }
@@ -188,11 +196,34 @@ int OficinaTest::Vive(const Vida& vida, const std::string& suite) {
   }, vida.cuenta, std::chrono::minutes(4));
 }
 
+// korva's capture road, run by an account outside the office's group from a
+// folder of its own: what it says, and its exit status.
+int OficinaTest::CapturaDeFuera(const std::string& suite, std::string& dicho) {
+  testsupport::TempFolder suya;
+  fs::permissions(suya.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+  std::string korva = testsupport::ProgramCopyIn(KORVA_PATH, suya.Path());
+  const Account& fuera = oficina_.outsider;
+  if (chown(suya.Path().c_str(), fuera.uid, fuera.gid) != 0) return -1;
+  std::vector<std::string> entorno = {"WINDIR=" + suite + "/windows", "HOME=" + suya.Path(),
+                                      "XDG_RUNTIME_DIR=" + suya.Path(), "DISPLAY=" + DisplayName(),
+                                      "QT_QPA_PLATFORM=offscreen", "KORVA_ESPERA=3",
+                                      "KORVA_CAPTURA=" + suya.Path()};
+  std::string salida = suya / "dicho";
+  int estado = testsupport::RunInChild([&] {
+    return Corre("sh", {"-c", "exec \"$0\" 2>\"$1\"", korva, salida}, entorno);
+  }, &fuera, std::chrono::minutes(1));
+  dicho = testsupport::ReadBytes(salida);
+  return estado;
+}
+
 // Root and then each account of the group, with the umask the set-up gives
 // them, install the module, import a debt file, answer, validate and store
 // its declaration, print it and write its send summary on the suite shared
 // as the set-up shares it, after one another: every program of every life
-// ends with 0, and no box on the way tells of a refusal.
+// ends with 0, and no box on the way tells of a refusal. Nothing the lives
+// made gives other accounts anything, and an account outside the group is
+// refused the suite: its korva says so and ends with 1.
 TEST_P(OficinaTest, RootAndEachMemberLiveAWholeLifeWithoutARefusal) {
   std::string suite = Prepara(GetParam());
   if (suite.empty()) GTEST_SKIP() << "no bind mount can be made here";
@@ -201,6 +232,15 @@ TEST_P(OficinaTest, RootAndEachMemberLiveAWholeLifeWithoutARefusal) {
   ASSERT_FALSE(anfitrion_->ReadLine().empty()) << "the host's window did not come up";
   const Vida vidas[] = {{nullptr, "20603189753"}, {&oficina_.first, "20456712348"}, {&oficina_.second, "10425187363"}};
   for (const Vida& vida : vidas) EXPECT_EQ(Vive(vida, suite), 0) << vida.ruc;
+  for (const auto& entrada : fs::recursive_directory_iterator(carpeta_ / "suite")) {
+    fs::perms otras = entrada.is_symlink() ? fs::perms::none : entrada.status().permissions() & fs::perms::others_all;
+    EXPECT_EQ(otras, fs::perms::none) << entrada.path();
+  }
+  std::string dicho;
+  EXPECT_EQ(CapturaDeFuera(suite, dicho), EXIT_FAILURE);
+  EXPECT_NE(dicho.find("Permiso denegado: esta cuenta no puede abrir el archivo '" + suite + "/windows/"),
+            std::string::npos)
+      << dicho;
 }
 
 INSTANTIATE_TEST_SUITE_P(Disposiciones, OficinaTest, ::testing::ValuesIn(kDisposiciones),

@@ -16,6 +16,7 @@
 #include "platform/dao/tabledef.h"
 #include "platform/vb/error.h"
 #include "platform/win/file_lock.h"
+#include "platform/win/windows_folder.h"
 
 namespace nuvia::testing {
 namespace {
@@ -153,13 +154,22 @@ TEST_F(ModNuviaTest, AStepThatFailsUndoesTheInstallationAndIsToldOnceItHasEnded)
   EXPECT_EQ(Registration(), registered);
 }
 
+// No settings at all stands for no settings file: the box then adds which
+// file was looked for and what WINDIR holds.
 TEST_F(ModNuviaTest, NoInstallFolderIsRefusedBeforeTheDatabaseIsTouched) {
   for (std::vector<std::string> settings : {std::vector<std::string>{"DBName=TESCA.MDB"},
                                             {"SysPath=", "DBName=TESCA.MDB"},
-                                            {"SysPath=    ", "DBName=TESCA.MDB"}}) {
-    SCOPED_TRACE(settings[0]);
-    WriteSettings(settings);
-    driver_.Expect({"Debe instalar primero el ZEP ", forms::vbInformation, "Mensaje"});
+                                            {"SysPath=    ", "DBName=TESCA.MDB"},
+                                            {}}) {
+    SCOPED_TRACE(settings.empty() ? "sin archivo" : settings[0]);
+    std::string falta;
+    if (settings.empty()) {
+      std::filesystem::remove(suite_.settingsPath);
+      falta = "\n" + win::MissingSettingsFileText(suite_.settingsPath);
+    } else {
+      WriteSettings(settings);
+    }
+    driver_.Expect({"Debe instalar primero el ZEP " + falta, forms::vbInformation, "Mensaje"});
     EXPECT_EQ(RunInstaller(), EXIT_FAILURE);
     EXPECT_EQ(gDB, nullptr);
     EXPECT_FALSE(HasTable("F0942DEUDAS"));

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "platform/forms/constants.h"
 #include "platform/qt/strings.h"
@@ -69,6 +70,11 @@ std::string PageAt(const std::filesystem::path& path) {
   return "";
 }
 
+std::vector<std::string>& FurtherHelpFolders() {
+  static std::vector<std::string> folders;
+  return folders;
+}
+
 // The help window's page: Esc closes the window, as it closes the system's help.
 // The page, and what it names, is read as a plain file, so that nothing put
 // in its place keeps the program waiting.
@@ -92,13 +98,22 @@ class HelpBrowser : public QTextBrowser {
 
 }  // namespace
 
-std::string HelpPageFor(const std::string& file, const std::string& programFolder) {
+std::string HelpPageFor(const std::string& file, const std::string& programFolder,
+                        const std::vector<std::string>& furtherFolders) {
   std::filesystem::path path(Slashed(file));
   std::string page = PageAt(path);
-  if (page.empty() && !programFolder.empty() && path.has_filename())
-    page = PageAt(std::filesystem::path(programFolder) / path.filename());
-  return page;
+  if (!page.empty() || !path.has_filename()) return page;
+  std::vector<std::string> folders = {programFolder};
+  folders.insert(folders.end(), furtherFolders.begin(), furtherFolders.end());
+  for (const std::string& folder : folders) {
+    if (folder.empty()) continue;
+    page = PageAt(std::filesystem::path(folder) / path.filename());
+    if (!page.empty()) return page;
+  }
+  return "";
 }
+
+void SetFurtherHelpFolders(std::vector<std::string> folders) { FurtherHelpFolders() = std::move(folders); }
 
 HelpWindow::HelpWindow() : browser_(std::make_unique<HelpBrowser>()) {
   browser_->setWindowTitle("Ayuda");
@@ -113,7 +128,7 @@ void HelpWindow::Show(const forms::HelpRequest& request) {
     browser_->hide();
     return;
   }
-  std::string page = HelpPageFor(request.file, vb::App::Path());
+  std::string page = HelpPageFor(request.file, vb::App::Path(), FurtherHelpFolders());
   if (page.empty()) {
     browser_->setPlainText("No se puede abrir el archivo de ayuda " + ToQString(Slashed(request.file)) + ".");
   } else {

@@ -1,6 +1,9 @@
 #include "platform/qt/message_box.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -98,6 +101,13 @@ class BoxClearOf final : public QMessageBox {
   QPointer<QWidget> keepInView_;
 };
 
+// A window manager draws a window's title in a font of its own, most often
+// bold, between the window's icon and its buttons (minimise, maximise,
+// close), each about as wide as the title bar is high. Qt sizes a message box
+// for its text and buttons, allowing its title a few pixels more than the
+// text: a short message left its title cut ("Error … ección").
+constexpr int kTitleBarDecorations = 4 * 32 + 3 * kGap;
+
 // The runtime's prompts break lines with vbCrLf.
 QString PlainLines(const std::string& text) {
   QString lines = ToQString(text);
@@ -107,6 +117,14 @@ QString PlainLines(const std::string& text) {
 }
 
 }  // namespace
+
+int TitleBarWidth(const QString& title) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  int width = QFontMetrics(font).horizontalAdvance(title) + kTitleBarDecorations;
+  QScreen* screen = QApplication::primaryScreen();
+  return screen ? std::min(width, screen->availableGeometry().width()) : width;
+}
 
 std::vector<MessageBoxButton> MessageBoxButtons(int style) {
   switch (style & forms::vbButtonsMask) {
@@ -132,6 +150,10 @@ int ShowMessageBox(QWidget* parent, const std::string& prompt, int style, const 
   box.setTextFormat(Qt::PlainText);
   box.setText(PlainLines(prompt));
   box.setIcon(IconOf(style));
+  // Qt keeps the box as narrow as its layout allows: the row of buttons, as
+  // wide as the title bar needs, widens it so that the title shows whole.
+  if (auto* buttonRow = box.findChild<QDialogButtonBox*>())
+    buttonRow->setMinimumWidth(TitleBarWidth(box.windowTitle()));
   std::vector<MessageBoxButton> buttons = MessageBoxButtons(style);
   std::vector<QPushButton*> pushButtons;
   for (const MessageBoxButton& button : buttons) {

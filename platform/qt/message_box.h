@@ -17,6 +17,11 @@ struct MessageBoxButton {
 // The buttons a MsgBox style asks for, in their order on the box.
 std::vector<MessageBoxButton> MessageBoxButtons(int style);
 
+// The width a window's title bar needs to show `title` whole beside the
+// window's icon and buttons (no more than the screen's); a message box is
+// never narrower, so that its title is never cut.
+int TitleBarWidth(const QString& title);
+
 // Shows a message box over `parent` and waits for the answer: the buttons,
 // icon and default button of `style`, Escape and the close box answering
 // Cancel where the box has a Cancel button (OK on a box with only OK). With

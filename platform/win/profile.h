@@ -51,6 +51,12 @@ class ProfileReading {
   // system refused this account, or what stands in its place); "" for one
   // read, or missing.
   std::string Refusal() const;
+  // Nothing stands at the file's name (nor, it may be, at its folder's), as
+  // where WINDIR names no folder of a suite: every value is missing, and the
+  // program says so with MissingSettingsFileText(Path()) (windows_folder.h).
+  bool Missing() const { return file_.FileState() == detail::ProfileFile::State::Missing; }
+  // Where the file was looked for.
+  const std::string& Path() const { return path_; }
   const detail::ProfileFile& File() const { return file_; }
 
  private:

@@ -37,6 +37,17 @@ std::string WindowsFolder() {
   return WithoutTrailingSeparator(ConfigFolder()) + "/zep";
 }
 
+std::string MissingSettingsFileText(const std::string& path) {
+  std::string windir = Environment("WINDIR");
+  std::string variable = windir.empty()
+                             ? "que no está definida (sin ella, lo buscan en la carpeta de configuración de la cuenta)"
+                             : "que ahora nombra '" + windir + "'";
+  return "No se encontró el archivo de configuración '" + path + "'.\n" +
+         "Los programas lo buscan en la carpeta de Windows que nombra la variable WINDIR, " + variable + ".\n" +
+         "Defina WINDIR con la carpeta de Windows de la suite (por ejemplo, export WINDIR=<carpeta de la "
+         "suite>/windows) y vuelva a ejecutar el programa.";
+}
+
 long GetWindowsDirectory(std::string& buffer, long size) {
   std::string folder = WindowsFolder();
   long length = detail::CharCount(folder);

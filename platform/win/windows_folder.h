@@ -8,6 +8,13 @@ namespace win {
 // from it. $WINDIR when set, else $XDG_CONFIG_HOME/zep, else ~/.config/zep.
 std::string WindowsFolder();
 
+// What a person is told when a program's settings file, `path` (in the Windows
+// folder), is not there: the file looked for, the variable WINDIR that names
+// the folder and what it holds now (unset or empty: the account's own
+// configuration folder is looked in), and what to do. Every program that
+// reads its settings there says it in these words, lines apart.
+std::string MissingSettingsFileText(const std::string& path);
+
 // GetWindowsDirectory: when the folder and its terminating NUL fit in `size`
 // characters, buffer receives the folder and the call returns its length; when
 // they do not fit, buffer is left alone and the call returns the size needed.

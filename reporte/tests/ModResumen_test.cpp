@@ -90,6 +90,20 @@ TEST_P(FalloTest, FailureShowsItsOneMessageAndLeavesNoTemporaryText) {
 INSTANTIATE_TEST_SUITE_P(Fallos, FalloTest, ::testing::ValuesIn(kFallos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// A Windows folder without the settings file is told naming the file looked
+// for and WINDIR, in the words every program uses, and nothing is written.
+TEST_F(ResumenTest, AMissingSettingsFileIsToldNamingItAndWindir) {
+  fs::remove(suite_.settingsPath);
+  driver_.Expect({"No se encontró el archivo de configuración '" + suite_.settingsPath + "'.\nLos programas lo "
+                  "buscan en la carpeta de Windows que nombra la variable WINDIR, que ahora nombra '" +
+                  suite_.windowsFolder + "'.\nDefina WINDIR con la carpeta de Windows de la suite (por ejemplo, "
+                  "export WINDIR=<carpeta de la suite>/windows) y vuelva a ejecutar el programa.",
+                  forms::vbCritical, "Archivo de configuración"});
+  Corre();
+  EXPECT_EQ(driver_.PendingAnswers(), 0u);
+  EXPECT_EQ(Archivos("RPT"), std::vector<std::string>{});
+}
+
 // The host finds both copies under the declaration's name, the registered spool
 // file stays and the random-named text file is gone.
 TEST_F(ResumenTest, RunLeavesBothCopiesTheRegisteredFileAndNoTemporaryText) {

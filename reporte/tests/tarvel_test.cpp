@@ -115,7 +115,7 @@ TEST_F(TarvelTest, TheGroupsSecondAccountSummarisesTheSameDeclarationAndAnOutsid
   EXPECT_EQ(Consulta("SELECT Archivo FROM SPOOL ORDER BY Archivo"), (Filas{{"00000001.PRN"}, {"00000002.PRN"}}));
   std::vector<forms::MessageBoxCall> aviso = {
       {"Error tecnico:  70\nPermiso denegado: esta cuenta no puede abrir el archivo '" + suite_.settingsPath +
-           "'. Pida al administrador que le dé acceso a ese archivo y a su carpeta.\nIntente nuevamente por favor.",
+           "'. Pida al administrador que le dé acceso a ese archivo y a su carpeta.",
        forms::vbCritical, "Mensaje"}};
   EXPECT_EQ(testsupport::RunInChild([&] {
               driver_.Answer(forms::vbOK);
@@ -268,7 +268,7 @@ TEST_P(TarvelCarpetaPropiaTest, AMembersLinkInAFolderOfItsOwnIsNotFollowed) {
       {c.inicio + ("Permiso denegado: '" + (fs::path(carpeta_.Path()) / "suite" / c.enlace).string()) +
            "' es un enlace de la cuenta 4302 a otro lugar, y el programa solo sigue los enlaces de esta cuenta y de "
            "root. Pida al administrador que lo retire o, si lleva a la carpeta de la suite, que ponga en su lugar un "
-           "enlace de root o un montaje de la carpeta (mount --bind).\nIntente nuevamente por favor.",
+           "enlace de root o un montaje de la carpeta (mount --bind).",
        forms::vbCritical, "Mensaje"}};
   int estado = testsupport::RunInChild([&] {
     driver_.Answer(forms::vbOK);

@@ -12,6 +12,7 @@
 #include "platform/vb/strings.h"
 #include "platform/win/file_lock.h"
 #include "platform/win/profile.h"
+#include "platform/win/windows_folder.h"
 
 namespace korva::prueba {
 namespace {
@@ -115,15 +116,17 @@ TEST_F(ModGen00Test, DatabaseFolderWithoutItsSeparatorEndsTheProgram) {
   EXPECT_EQ(gsRutaBase, carpeta + "TESCA.MDB");
 }
 
-TEST_F(ModGen00Test, MissingSettingsFileEndsTheProgramWithTheConnectionMessage) {
+// A settings file that is not there is told, naming it and WINDIR, before any
+// setting is used or the database is tried.
+TEST_F(ModGen00Test, MissingSettingsFileIsToldNamingItAndWindirAndEndsTheProgram) {
   gDB->Close();
+  std::string ayuda = vb::App::HelpFile();
   std::filesystem::remove(suite_.settingsPath);
-  driver_.Answer(forms::vbOK);
+  driver_.Expect(MessageBoxCall{win::MissingSettingsFileText(suite_.settingsPath), vbCritical,
+                                "Archivo de configuración"});
   EXPECT_THROW(LeeConfiguracion(), vb::ProgramEnded);
-  EXPECT_EQ(gsSysPath, "");
-  EXPECT_EQ(gsRutaBase, "");
-  ASSERT_EQ(driver_.MessageBoxes().size(), 1u);
-  EXPECT_EQ(driver_.MessageBoxes()[0].title, "Error de Conección");
+  EXPECT_EQ(gsSysPath, suite_.installFolder);
+  EXPECT_EQ(vb::App::HelpFile(), ayuda);
 }
 
 // A settings file the system refuses this account is told as the

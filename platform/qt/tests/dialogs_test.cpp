@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 
 #include "platform/forms/testing/driver.h"
 #include "platform/qt/help_window.h"
+#include "platform/qt/message_box.h"
 #include "platform/qt/run.h"
 #include "platform/qt/tests/sample_fixture.h"
 #include "platform/testsupport/window_wait.h"
@@ -91,6 +93,19 @@ TEST_F(QtDialogs, TheMessageBoxHasSpanishButtonsTheIconAndTheDefaultOfItsStyle) 
   EXPECT_EQ(form->log.Take(), (Log{"cmdAceptar_Click", "MsgBox 7"}));
 }
 
+// A short message keeps its box wide enough for the whole title, in a title
+// bar's bold font, with room beside it for the window's icon and buttons.
+TEST_F(QtDialogs, TheMessageBoxIsWideEnoughForItsWholeTitle) {
+  for (QString title : {"Mensaje", "Error de Conección", "Archivo de configuración"}) {
+    int width = 0;
+    testsupport::AnswerMessageBox("Aceptar", [&width](QMessageBox& box) { width = box.width(); });
+    ShowMessageBox(nullptr, "3024", forms::vbOKOnly, title.toStdString());
+    EXPECT_GE(width, TitleBarWidth(title)) << title.toStdString();
+    EXPECT_GE(TitleBarWidth(title), QFontMetrics(QApplication::font()).horizontalAdvance(title) + 4 * 32)
+        << title.toStdString();
+  }
+}
+
 TEST_F(QtDialogs, TheCloseBoxAsksTheFormWhichMayRefuse) {
   QWidget* window = host->TopLevelOf(*form);
   form->QueryUnload = [this](int& cancel, int mode) {
@@ -120,7 +135,8 @@ TEST_F(QtDialogs, F1OpensTheHelpPageAtTheTopicOfTheFocusedControlsFrame) {
   EXPECT_EQ(browser.source().toLocalFile().toStdString(), page);
 }
 
-// Where the named folder has no page, the program's own folder is looked in.
+// Where the named folder has no page, the program's own folder is looked in,
+// then the further folders the program names, in order.
 // A pipe at a page's name is no page: nothing waits on it.
 TEST(HelpPages, TheHelpFileStandsForTheHtmlPageOfItsNameThereOrInTheProgramsFolder) {
   TempFolder folder;
@@ -130,10 +146,14 @@ TEST(HelpPages, TheHelpFileStandsForTheHtmlPageOfItsNameThereOrInTheProgramsFold
   std::ofstream(folder / "otra.html") << "<p>otra</p>";
   std::ofstream(folder / "programa/otra.html") << "<p>la del programa</p>";
   std::ofstream(folder / "programa/propia.html") << "<p>propia</p>";
+  std::filesystem::create_directories(folder / "compartida");
+  std::ofstream(folder / "compartida/propia.html") << "<p>otra propia</p>";
+  std::ofstream(folder / "compartida/instalada.html") << "<p>instalada</p>";
   struct Case {
     std::string file;
     std::string programFolder;
     std::string page;
+    std::vector<std::string> furtherFolders = {};
   };
   const Case cases[] = {
       {folder / "AYUDA.HLP", "", folder / "AYUDA.htm"},
@@ -145,8 +165,13 @@ TEST(HelpPages, TheHelpFileStandsForTheHtmlPageOfItsNameThereOrInTheProgramsFold
       {folder.Path() + "\\0942\\propia.hlp", folder / "programa", folder / "programa/propia.html"},
       {folder / "ninguna.hlp", folder / "programa", ""},
       {folder / "tubo.hlp", "", ""},
+      {folder.Path() + "\\0942\\propia.hlp", folder / "programa", folder / "programa/propia.html",
+       {folder / "compartida"}},
+      {folder.Path() + "\\0942\\instalada.hlp", folder / "programa", folder / "compartida/instalada.html",
+       {folder / "ninguna", folder / "compartida"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(HelpPageFor(c.file, c.programFolder), c.page) << c.file;
+  for (const Case& c : cases)
+    EXPECT_EQ(HelpPageFor(c.file, c.programFolder, c.furtherFolders), c.page) << c.file;
 }
 
 TEST_F(QtDialogs, EscClosesTheHelpWindow) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include "platform/testsupport/scoped_env.h"
 #include "platform/testsupport/temp_folder.h"
@@ -37,6 +38,24 @@ TEST(WindowsFolderTest, ComesFromWindirElseTheUsersConfigFolder) {
     ScopedEnv configHome("XDG_CONFIG_HOME", c.configHome);
     EXPECT_EQ(WindowsFolder(), c.expected)
         << c.windir.value_or("(unset)") << " " << c.configHome.value_or("(unset)");
+  }
+}
+
+// WINDIR empty is WINDIR unset, as for the folder itself.
+TEST(WindowsFolderTest, AMissingSettingsFileIsToldWithWhatWindirHolds) {
+  const std::pair<std::optional<std::string>, std::string> cases[] = {
+      {std::nullopt, "que no está definida (sin ella, lo buscan en la carpeta de configuración de la cuenta)"},
+      {"", "que no está definida (sin ella, lo buscan en la carpeta de configuración de la cuenta)"},
+      {"/srv/otra", "que ahora nombra '/srv/otra'"},
+  };
+  for (const auto& [windir, variable] : cases) {
+    ScopedEnv windirEnv("WINDIR", windir);
+    EXPECT_EQ(MissingSettingsFileText("/srv/otra/AJUSTES.INI"),
+              "No se encontró el archivo de configuración '/srv/otra/AJUSTES.INI'.\n"
+              "Los programas lo buscan en la carpeta de Windows que nombra la variable WINDIR, " + variable + ".\n"
+              "Defina WINDIR con la carpeta de Windows de la suite (por ejemplo, export WINDIR=<carpeta de la "
+              "suite>/windows) y vuelva a ejecutar el programa.")
+        << windir.value_or("(unset)");
   }
 }
 
