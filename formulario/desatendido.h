@@ -15,7 +15,9 @@
 // today's date are typed on its first tab, each of its six tabs is pictured in
 // turn (Frm942-0.png to Frm942-5.png), the counter and total of each debt tab are
 // written (Frm942.txt: tab, counter and total, separated by "|") and "&Salir"
-// closes it, answering No when it asks whether to store the changed form.
+// closes it, answering No when it asks whether to store the changed form; the
+// text of every message box on the way is a line of Mensajes.txt in that
+// folder.
 //
 // KORVA_RECORRIDO may name a folder holding a debt file generated today
 // ("0942" + RUC + entity code + ".zip") that the suite has not imported (on a
@@ -61,7 +63,8 @@
 // Each message box is one line of Recorrido.txt or Mensajes.txt, however many
 // lines it shows: each of its line breaks is written as a blank (the box that
 // says where a report was saved shows the path on a line of its own), so that
-// a script counts the boxes by the file's lines.
+// a script counts the boxes by the file's lines. Each run makes the files it
+// writes anew: a script counts the boxes of this run only.
 //
 // On every road, once a message box on the way has reported an error (its
 // critical icon: an import refused, a report neither printed nor saved), the

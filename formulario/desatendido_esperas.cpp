@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/forms/services.h"
@@ -171,6 +172,14 @@ std::string UnaLinea(QString sTexto) {
   return sTexto.toStdString();
 }
 
+// Whether this run opens the file `sRuta` for the first time: a message file
+// begins anew with each run, so that it holds this run's boxes only, and
+// the roads that open it again in the same run add to it.
+bool PrimeraVezEnLaCorrida(const std::string& sRuta) {
+  static std::set<std::string> abiertos;
+  return abiertos.insert(sRuta).second;
+}
+
 // Why a road's file could not be written: the refusal the runtime told, or
 // the runtime's text for the error.
 std::string NoSeEscribe(const std::string& sRuta, int nError, const std::string& sRechazo) {
@@ -218,7 +227,8 @@ void Espera(const std::string& sVentana, std::function<forms::Form*()> buscada,
 }
 
 ArchivoDelRecorrido::ArchivoDelRecorrido(const std::string& sRuta, Modo modo) : sRuta_(sRuta) {
-  int nModo = O_WRONLY | O_CREAT | (modo == Modo::Anade ? O_APPEND : O_TRUNC);
+  bool bNuevo = modo == Modo::Nuevo || PrimeraVezEnLaCorrida(sRuta);
+  int nModo = O_WRONLY | O_CREAT | O_APPEND | (bNuevo ? O_TRUNC : 0);
   std::string sRechazo;
   archivo_ = vb::Descriptor(vb::OpenShared(sRuta, nModo, sRechazo));
   if (archivo_.IsOpen()) return;

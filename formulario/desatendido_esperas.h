@@ -55,7 +55,8 @@ void CuandoEsteArriba(const std::string& sVentana, std::function<void(T&)> paso)
 // picture), opened at its place as the runtime opens the suite's files: never
 // through a symbolic link at its name nor one another account put on the way,
 // never into a file with a second name, since other accounts may write in the
-// road's folder and root may run the road. Made anew, or added to.
+// road's folder and root may run the road. Made anew, or added to (a message
+// file is made anew where this run first opens it).
 class ArchivoDelRecorrido {
  public:
   enum class Modo { Nuevo, Anade };

@@ -367,18 +367,23 @@ bool frmImprimir::ImprimirReporte2(const std::string& /*ps_autogenerado*/) {
   gvTamano = 8;
   gvNegrita = false;
   forms::Hourglass reloj;
+  bReporteRechazado_ = false;
   try {
     ImprimeDeclaracion(Seleccion());
     return true;
   } catch (const vb::Error& error) {
+    bReporteRechazado_ = error.Number() == 70;
     forms::MsgBox(MensajeImpresion(error), forms::vbCritical, "Impresión");
     return false;
   }
 }
 
+// A refused report wrote nothing: what stands at its name (a link another
+// account put there, a file this account may not write) is left for the
+// administrator, as the box says.
 void frmImprimir::DescartaReporte(const std::string& sArchivo) {
   std::string sRuta = gsRutaRPT + sArchivo;
-  if (ExisteArchivo(sRuta)) vb::Kill(sRuta);
+  if (!bReporteRechazado_ && ExisteArchivo(sRuta)) vb::Kill(sRuta);
   gsSQL = "DELETE FROM SPOOL WHERE Archivo = " + vb::SqlText(sArchivo);
   gDB->Execute(gsSQL, dao::dbFailOnError);
 }

@@ -76,6 +76,10 @@ class frmImprimir : public forms::Form {
   void RestauraPosicion(long nPosicion);
   void MuestraEnBarra();
   void AvisaError(const vb::Error& error);
+
+  // Whether the last report failed on a refused permission: whatever stands
+  // at its name is not the run's, and stays for the administrator.
+  bool bReporteRechazado_ = false;
 };
 
 }  // namespace korva

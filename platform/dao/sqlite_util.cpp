@@ -110,7 +110,8 @@ std::string JournalRefusalText(const std::string& database, const std::string& j
 
 // A database SQLite may not write, or beside which it cannot open a file it
 // needs (its journal, on a medium turned read-only), is read-only while it is
-// there; one deleted or moved away is missing, and one the way to which the
+// there, and one replaced by another file under the open connection is told
+// so, not as a lack of rights; one deleted or moved away is missing, and one the way to which the
 // system now refuses this account is refused it. A journal this account is
 // refused (one another account left, or one it may not make in the
 // database's folder) is a refused permission, named.
@@ -118,6 +119,10 @@ std::string JournalRefusalText(const std::string& database, const std::string& j
   struct stat file {};
   if (stat(database.c_str(), &file) != 0)
     RaiseEngineError(errno == EACCES ? kErrNoPermission : kErrFileNotFound, database);
+  if (extended == SQLITE_READONLY_DBMOVED)
+    RaiseEngineErrorWithText(kErrReadOnly, "La base de datos '" + database + "' fue reemplazada por otra "
+                                           "mientras el programa la tenía abierta, y no se grabó nada en ella. "
+                                           "Cierre el programa y vuelva a abrirlo.");
   if (std::string standing = NotADatabaseFile(database); !standing.empty())
     RaiseEngineErrorWithText(kErrNoPermission, standing);
   if (!S_ISREG(file.st_mode)) RaiseEngineError(kErrFileNotFound, database);

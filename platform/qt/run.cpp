@@ -61,13 +61,17 @@ void UseSpanishLocale() {
 
 QtMessageHandler qtMessages = nullptr;
 
-// Without XDG_RUNTIME_DIR, Qt takes a runtime folder of its own in the
-// temporary folder as the application starts and says so on standard error,
-// in English. The programs keep nothing in that folder, and their standard
-// error, which scripts read, stays in their own words: that one warning is left
-// unsaid. Every other message goes where Qt sends it.
-void WithoutTheRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) return;
+// The programs' standard error, which scripts read, stays in their own words:
+// two of Qt's English warnings, about nothing the programs could do
+// otherwise, are left unsaid. Without XDG_RUNTIME_DIR, Qt takes a runtime
+// folder of its own in the temporary folder as the application starts, and
+// the programs keep nothing in it; a text in a script the fonts cannot shape
+// (a damaged help page) is said once for each font and script. Every other
+// message goes where Qt sends it.
+void WithoutQtsEnglishWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && (message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set") ||
+                               message.startsWith("OpenType support missing for")))
+    return;
   qtMessages(type, context, message);
 }
 
@@ -78,7 +82,7 @@ QApplication& Application() {
   static int argc = 1;
   static char name[] = "form0942";
   static char* argv[] = {name, nullptr};
-  if (!qtMessages) qtMessages = qInstallMessageHandler(WithoutTheRuntimeFolderWarning);
+  if (!qtMessages) qtMessages = qInstallMessageHandler(WithoutQtsEnglishWarnings);
   // Kept to the end of the process: destroying it among the other static
   // objects at exit can find Qt's own already gone.
   static QApplication* application = new QApplication(argc, argv);

@@ -1,6 +1,7 @@
 #include "formulario/core/windows/FrmConsultas.h"
 
 #include <array>
+#include <string>
 
 #include "formulario/core/Globales.h"
 #include "formulario/core/ModGen00.h"
@@ -131,7 +132,17 @@ void FrmConsultas::cmdImprimir_Click() {
     return;
   }
   forms::Hourglass reloj(forms::vbHourglass, forms::vbArrow);
-  EscribeListado();
+  try {
+    EscribeListado();
+  } catch (const vb::Error& error) {
+    // A list that could not be written (the report folder missing, a file
+    // or a link in its place) is told as the declaration's print tells it,
+    // and the window stays, back on its first row.
+    Dta1.Recordset()->MoveFirst();
+    forms::MsgBox("Error Técnico : ( " + std::to_string(error.Number()) + ") " + error.Description(),
+                  forms::vbCritical, "Impresión");
+    return;
+  }
   EnviaImpresora();
 }
 

@@ -1,8 +1,14 @@
 #include "formulario/printing/frmImprimir.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "formulario/printing/ImpCabeceras.h"
 #include "formulario/printing/tests/prueba_impresion.h"
 #include "formulario/printing/tests/pagina_declaracion.h"
+#include "platform/testsupport/temp_folder.h"
+#include "platform/vb/shared_files.h"
 
 namespace korva::prueba {
 namespace {
@@ -220,6 +226,28 @@ TEST_F(ImprimirTest, DriverErrorIsToldAndTheHalfWrittenReportGoes) {
   EXPECT_EQ(mostrados_, Lineas{});
   EXPECT_EQ(Spool(), Filas{});
   EXPECT_EQ(vb::Dir(CarpetaRPT() + "*.PRN"), "");
+}
+
+// A link at the report's name is refused, not written through: the box says
+// what stands there and asks for the administrator, and the link is left for
+// the administrator, as the box says; the report's SPOOL row goes.
+TEST_F(ImprimirTest, ALinkAtTheReportsNameIsRefusedAndLeftForTheAdministrator) {
+  InsertaCabecera({kRucAndina, "201003", 1});
+  testsupport::TempFolder fuera;
+  fuera.Write("blanco", "intacto");
+  std::string enlace = CarpetaRPT() + "00000001.PRN";
+  std::filesystem::create_symlink(fuera / "blanco", enlace);
+  ConDialogo(false, [&](frmImprimir& frm) {
+    driver_.Expect({"Error Técnico : ( 70) Permiso denegado: en lugar del archivo '" + enlace + "' hay un enlace "
+                    "de la cuenta " + vb::AccountName(geteuid()) + " (esta cuenta) a otro lugar, y el programa no "
+                    "escribe a través de un enlace. Pida al administrador que lo retire.",
+                    forms::vbCritical, "Impresión"});
+    driver_.Click(frm.CmdImprimir(1));
+  });
+  EXPECT_EQ(driver_.PendingAnswers(), 0u);
+  EXPECT_TRUE(std::filesystem::is_symlink(enlace));
+  EXPECT_EQ(fuera.Read("blanco"), "intacto");
+  EXPECT_EQ(Spool(), Filas{});
 }
 
 TEST_F(ImprimirTest, DatabaseErrorOfTheDialogIsToldAndLeavesItOpen) {

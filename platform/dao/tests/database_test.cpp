@@ -1,5 +1,7 @@
 #include "platform/dao/tests/dao_fixture.h"
 
+#include <filesystem>
+
 namespace dao::testing {
 namespace {
 
@@ -41,6 +43,29 @@ TEST_F(DatabaseTest, ExecutorWithOptionSixteenReportsAKeyViolationAndChangesNoth
   std::string insert = "INSERT INTO Orders (kind, id, period, batch) VALUES (6, '20100012345', '201003', 1)";
   EXPECT_EQ(ErrorOf([&] { db_->Execute(insert, dbInconsistent); }), kErrDuplicateKey);
   EXPECT_EQ(Count("Orders"), 2);
+}
+
+// A database another program moved away, or replaced by another file, while
+// the connection was open is told so when a write fails, and nothing is
+// written: missing, or replaced, never a read-only file, which would send one
+// to its rights.
+TEST_F(DatabaseTest, ADatabaseMovedOrReplacedWhileOpenIsToldSo) {
+  for (bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced" : "moved");
+    std::filesystem::rename(path_, path_ + ".aparte");
+    if (replaced) std::filesystem::copy_file(path_ + ".aparte", path_);
+    EXPECT_EQ(ErrorOf([&] { db_->Execute("DELETE FROM Orders", dbFailOnError); }),
+              replaced ? kErrReadOnly : kErrFileNotFound);
+    EXPECT_EQ(Engine().Errors().front().Description,
+              replaced ? "La base de datos '" + path_ + "' fue reemplazada por otra mientras el programa la tenía "
+                         "abierta, y no se grabó nada en ella. Cierre el programa y vuelva a abrirlo."
+                       : "No se encontró el archivo '" + path_ + "'.");
+    db_->Close();
+    std::filesystem::remove(path_);
+    std::filesystem::rename(path_ + ".aparte", path_);
+    db_ = Engine().OpenDatabase(path_);
+    EXPECT_EQ(Count("Orders"), 2);
+  }
 }
 
 // Statements name tables and columns in any case; RecordsAffected tells how many

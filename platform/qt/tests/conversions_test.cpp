@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -17,6 +19,9 @@
 #include "platform/qt/qt_host.h"
 #include "platform/qt/tests/test_application.h"
 #include "platform/qt/units.h"
+#include "platform/testsupport/child_process.h"
+#include "platform/testsupport/file_bytes.h"
+#include "platform/testsupport/temp_folder.h"
 
 namespace formsqt::testing {
 namespace {
@@ -78,6 +83,23 @@ TEST(MessageBoxes, EachStyleHasItsButtonsInSpanishInOrder) {
        {{"Reintentar", forms::vbRetry}, {"Cancelar", forms::vbCancel}}},
   };
   for (const Case& c : cases) EXPECT_EQ(MessageBoxButtons(c.style), c.buttons) << c.style;
+}
+
+// Of Qt's warnings, the runtime folder's and the fonts' missing OpenType
+// support never reach the programs' standard error; any other does.
+TEST(QtWarnings, TheRuntimeFoldersAndTheFontsAreLeftUnsaid) {
+  testsupport::TempFolder folder;
+  std::string written = folder / "stderr";
+  EXPECT_EQ(testsupport::RunInChild([&] {
+    int file = open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (file < 0 || dup2(file, STDERR_FILENO) < 0) return 1;
+    StartApplication();
+    qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'");
+    qWarning("OpenType support missing for \"Liberation Sans\", script 11");
+    qWarning("otra advertencia");
+    return 0;
+  }), 0);
+  EXPECT_EQ(testsupport::ReadBytes(written), "otra advertencia\n");
 }
 
 TEST(Units, TwipsArePixelsAtTheScreensLogicalDpi) {

@@ -1,6 +1,9 @@
 #include "formulario/core/windows/FrmConsultas.h"
 
+#include <filesystem>
+
 #include "formulario/core/windows/tests/ventanas_prueba.h"
+#include "platform/testsupport/file_bytes.h"
 #include "platform/vb/encoding.h"
 #include "platform/vb/format.h"
 #include "platform/vb/strings.h"
@@ -196,6 +199,22 @@ TEST_F(FrmConsultasTest, AReportThePrinterDidNotTakeIsNotAnnouncedAsPrinted) {
   Consulta("R", [this](FrmConsultas& consultas) { driver_.Click(consultas.cmdImprimir); });
   EXPECT_EQ(impresos_, std::vector<std::string>{"Consultas.txt xx"});
   EXPECT_TRUE(driver_.MessageBoxes().empty());
+}
+
+// A list the report folder cannot take (a plain file in its place) is told,
+// and the window stays.
+TEST_F(FrmConsultasTest, AListTheReportFolderCannotTakeIsToldAndTheWindowStays) {
+  TiposDeResolucion(1);
+  ImpresoraRegistra();
+  std::filesystem::remove_all(suite_.installFolder + "RPT");
+  testsupport::WriteBytes(suite_.installFolder + "RPT", "no es una carpeta");
+  driver_.Expect({"Error Técnico : ( 76) No se ha encontrado la ruta de acceso", forms::vbCritical, "Impresión"});
+  Consulta("R", [this](FrmConsultas& consultas) {
+    driver_.Click(consultas.cmdImprimir);
+    EXPECT_TRUE(consultas.IsLoaded());
+  });
+  EXPECT_EQ(driver_.PendingAnswers(), 0u);
+  EXPECT_TRUE(impresos_.empty());
 }
 
 TEST_F(FrmConsultasTest, ExitLetsTheWindowGo) {
