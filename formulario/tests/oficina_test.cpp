@@ -1,13 +1,15 @@
 // A suite an office shares, in the set-ups an administrator makes of it: root
 // and each account of the group live a whole life on it in turn, each with
-// the programs themselves (the installation, the main road from the import to
-// the stored declaration, its print, its send summary), and none is refused.
+// the programs as cmake --install puts them in a prefix (the installation, the
+// main road from the import to the stored declaration, its print, its send
+// summary), and none is refused.
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/help_window.h"
 #include "platform/testsupport/child_process.h"
 #include "platform/testsupport/file_bytes.h"
 #include "platform/testsupport/temp_folder.h"
@@ -96,9 +99,20 @@ class OficinaTest : public testsupport::XDisplayTest, public ::testing::WithPara
   testsupport::SharingGroup oficina_;
   std::unique_ptr<ChildProcess> anfitrion_;
   std::string montaje_;
-  // The programs, copied where every account of the group reaches them.
-  std::string korva_ = KORVA_PATH, nuvia_ = NUVIA_PATH, tarvel_ = TARVEL_PATH;
+  // The installation, in the test's folder, which every account of the group
+  // reaches: its programs and its data (the help page, nuvia's inputs).
+  fs::path prefijo_, bin_, datos_;
+  std::string korva_, nuvia_, tarvel_;
 };
+
+// Every file under `carpeta`, by its path from there, in order.
+std::vector<std::string> Archivos(const fs::path& carpeta) {
+  std::vector<std::string> archivos;
+  for (const auto& entrada : fs::recursive_directory_iterator(carpeta))
+    if (!entrada.is_directory()) archivos.push_back(fs::relative(entrada.path(), carpeta).string());
+  std::sort(archivos.begin(), archivos.end());
+  return archivos;
+}
 
 // The README's shared-suite set-up, word for word, the group by its number.
 void ComparteComoElREADME(const std::string& carpeta, gid_t grupo) {
@@ -114,11 +128,17 @@ void HazSetgid(const std::string& carpeta) {
 }
 
 std::string OficinaTest::Prepara(const Disposicion& d) {
+  prefijo_ = carpeta_ / "prefijo";
+  bin_ = prefijo_ / INSTALL_BINDIR;
+  datos_ = prefijo_ / INSTALL_DATADIR / "form0942";
+  ChildProcess instala({CMAKE_PATH, "--install", FORM0942_BUILD_PATH, "--prefix", prefijo_});
+  if (instala.Wait(std::chrono::seconds(120)) != 0) return "";
+  korva_ = bin_ / "korva", nuvia_ = bin_ / "nuvia", tarvel_ = bin_ / "tarvel";
   host::SuiteOptions opciones;
   opciones.userType = "0";
   host::Suite suite = host::CreateSuite(carpeta_ / "suite", opciones);
   for (const char* entrada : {"env942.txt", "Par942.txt"})
-    fs::copy_file(fs::path(NUVIA_PATH).parent_path() / entrada, fs::path(suite.installFolder) / "tmp" / entrada);
+    fs::copy_file(datos_ / entrada, fs::path(suite.installFolder) / "tmp" / entrada);
   std::string alias = suite.folder;
   if (d.acceso == Acceso::EnlaceDeRoot) {
     alias = carpeta_ / "enlace";
@@ -133,9 +153,6 @@ std::string OficinaTest::Prepara(const Disposicion& d) {
   }
   win::WritePrivateProfileString("Options", "SysPath", alias + "/zep/", suite.settingsPath);
   win::WritePrivateProfileString("Options", "DBPath", alias + "/zep/", suite.settingsPath);
-  fs::create_directory(carpeta_ / "programas");
-  for (std::string* programa : {&korva_, &nuvia_, &tarvel_})
-    *programa = testsupport::ProgramCopyIn(*programa, carpeta_ / "programas");
   ComparteComoElREADME(carpeta_.Path(), oficina_.group);
   if (d.setgid) HazSetgid(suite.folder);
   return alias;
@@ -217,16 +234,28 @@ int OficinaTest::CapturaDeFuera(const std::string& suite, std::string& dicho) {
   return estado;
 }
 
-// Root and then each account of the group, with the umask the set-up gives
-// them, install the module, import a debt file, answer, validate and store
-// its declaration, print it and write its send summary on the suite shared
-// as the set-up shares it, after one another: every program of every life
-// ends with 0, and no box on the way tells of a refusal. Nothing the lives
-// made gives other accounts anything, and an account outside the group is
-// refused the suite: its korva says so and ends with 1.
+// The installation puts the programs in bin/, the database extension in
+// lib/form0942/ and the help page and nuvia's inputs in share/form0942/, where
+// korva looks for its page. From there root and then each account of the
+// group, with the umask the set-up gives them, install the module, import a
+// debt file, answer, validate and store its declaration, print it and write
+// its send summary on the suite shared as the set-up shares it, after one
+// another: every program of every life ends with 0, and no box on the way
+// tells of a refusal. Nothing the lives made gives other accounts anything,
+// and an account outside the group is refused the suite: its korva says so
+// and ends with 1.
 TEST_P(OficinaTest, RootAndEachMemberLiveAWholeLifeWithoutARefusal) {
   std::string suite = Prepara(GetParam());
-  if (suite.empty()) GTEST_SKIP() << "no bind mount can be made here";
+  if (suite.empty()) GTEST_SKIP() << "no installation or bind mount can be made here";
+  auto en = [](const char* carpeta, const char* archivo) { return (fs::path(carpeta) / archivo).string(); };
+  EXPECT_EQ(Archivos(prefijo_),
+            (std::vector<std::string>{en(INSTALL_BINDIR, "korva"), en(INSTALL_BINDIR, "nuvia"),
+                                      en(INSTALL_BINDIR, "tarvel"), en(INSTALL_LIBDIR, "form0942/jet.so"),
+                                      en(INSTALL_DATADIR, "form0942/Korva.html"),
+                                      en(INSTALL_DATADIR, "form0942/Par942.txt"),
+                                      en(INSTALL_DATADIR, "form0942/env942.txt")}));
+  EXPECT_EQ(formsqt::HelpPageFor(suite + "/zep/0942\\Korva.hlp", bin_, {(bin_ / KORVA_AYUDA_INSTALADA).lexically_normal()}),
+            (datos_ / "Korva.html").string());
   anfitrion_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{ORVANE_WINDOW_PATH, "--display", DisplayName()});
   ASSERT_FALSE(anfitrion_->ReadLine().empty()) << "the host's window did not come up";
