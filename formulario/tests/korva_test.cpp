@@ -670,13 +670,34 @@ const EnLugar kLoQueHay[] = {
      [](const std::string& ruta) {
        return "En lugar del archivo '" + ruta + "' hay una carpeta. Pida al administrador que la retire.";
      }},
+    // Another account's link to the file put aside (to a journal left behind
+    // where there was none): refused with the one text of a link every program
+    // gives (a journal, which the engine writes, is refused as a link at its
+    // name; every other file as a link on the way).
+    {"enlace de otra cuenta",
+     [](const std::string& ruta) {
+       if (!fs::exists(ruta + ".aparte")) testsupport::WriteBytes(ruta + ".aparte", std::string(512, 'x'));
+       fs::create_symlink(ruta + ".aparte", ruta);
+       ASSERT_EQ(lchown(ruta.c_str(), 4302, 4302), 0);
+     },
+     [](const std::string& ruta) -> std::string {
+       if (ruta.ends_with("-journal"))
+         return "Permiso denegado: en lugar del archivo '" + ruta + "' hay un enlace de la cuenta 4302 a otro "
+                "lugar, y el programa no escribe a través de un enlace. Pida al administrador que lo retire.";
+       return "Permiso denegado: '" + ruta + "' es un enlace de la cuenta 4302 a otro lugar, y el programa solo "
+              "sigue los enlaces de esta cuenta y de root. Pida al administrador que lo retire o, si lleva a la "
+              "carpeta de la suite, que ponga en su lugar un enlace de root o un montaje de la carpeta (mount "
+              "--bind).";
+     }},
 };
 
-// Every file each program reads, with a pipe, a socket and a folder in its
-// place: none waits on it. Each program ends within seconds with 1, a line of
-// what it says (korva's unattended road naming the box in front) holding the
-// refusal that names the file and what stands there.
+// Every file each program reads, with a pipe, a socket, a folder and another
+// account's link in its place: none waits on it, nor reads through the link.
+// Each program ends within seconds with 1, a line of what it says (korva's
+// unattended road naming the box in front) holding the refusal that names the
+// file and what stands there.
 TEST_F(KorvaTest, NoProgramWaitsOnWhatStandsInPlaceOfAFileItReads) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root gives a link another account";
   MuestraAnfitrion();
   host::Suite suite = CreaSuite();
   for (const char* entrada : {"env942.txt", "Par942.txt"})
@@ -715,6 +736,7 @@ TEST_F(KorvaTest, NoProgramWaitsOnWhatStandsInPlaceOfAFileItReads) {
         EXPECT_EQ(programa.Wait(std::chrono::seconds(20)), EXIT_FAILURE);
         fs::remove_all(ruta);
         if (!sinArchivo) fs::rename(ruta + ".aparte", ruta);
+        else fs::remove(ruta + ".aparte");
       }
     }
   }
