@@ -265,6 +265,10 @@ void MuestraErrorSQL(const vb::Error& error) {
                 forms::vbCritical, "Error al Ejecutar Sentencia SQL");
 }
 
+std::string TextoErrorTecnico(const vb::Error& error) {
+  return "Error Técnico : (" + vb::Str(error.Number()) + ") " + error.Description();
+}
+
 std::string LeeParametro(const std::string& sNumero, std::string& sArgumento, int iLongitud,
                          int iInicio) {
   std::string condicion = " and Argumento =";

@@ -60,6 +60,10 @@ void CierraBaseDatos();
 void EjecutaSQL(const std::string& sSQL);
 // The same report of a statement's failure, for writes made otherwise.
 void MuestraErrorSQL(const vb::Error& error);
+// A report that could not be written, as the print windows tell it:
+// "Error Técnico : (", the number with its leading blank, ") " and the
+// error's own description.
+std::string TextoErrorTecnico(const vb::Error& error);
 
 // `iLongitud` characters of Funcion from `iInicio`, of the PARAM row of that
 // number and argument; "" when there is none. For number "726" only the first

@@ -121,7 +121,7 @@ std::string MensajeImpresion(const vb::Error& error) {
     case 380:
       return "No Existe Información a Imprimir.Verifique.";
     default:
-      return "Error Técnico : ( " + std::to_string(error.Number()) + ") " + error.Description();
+      return TextoErrorTecnico(error);
   }
 }
 

@@ -1,8 +1,6 @@
 // The program itself: korva started beside the host's window on a private X
 // display, against a suite folder of the host stand-in, rendering offscreen.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -547,7 +545,7 @@ TEST_F(KorvaTest, AnotherAccountOnEveryNameOfTheLockKeepsKorvaNeitherOutNorRunni
     GTEST_SKIP() << "No /run/user of its own: " << std::strerror(errno);
   testsupport::SharingGroup oficina;
   const testsupport::Account& cuenta = oficina.first;
-  std::string propia = "/run/user/" + std::to_string(cuenta.uid), alto = "/run/user/alto";
+  std::string propia = "/run/user/" + std::to_string(cuenta.uid);
   ASSERT_EQ(mkdir(propia.c_str(), 0700), 0);
   ASSERT_EQ(chown(propia.c_str(), cuenta.uid, cuenta.gid), 0);
   MuestraAnfitrion();
@@ -562,26 +560,14 @@ TEST_F(KorvaTest, AnotherAccountOnEveryNameOfTheLockKeepsKorvaNeitherOutNorRunni
   const std::vector<std::string> comoCuenta = {"setpriv", "--reuid=" + std::to_string(cuenta.uid),
                                                "--regid=" + std::to_string(cuenta.gid),
                                                "--groups=" + std::to_string(oficina.group), "--"};
-  int ocupados[2];
-  ASSERT_EQ(pipe2(ocupados, O_CLOEXEC), 0);
-  std::thread ocupa([&] {
-    testsupport::RunInChild([&] {
-      for (const char* siguiente : {"", "-1", "-2", "-3"}) {
-        std::string nombre = "korva-" + std::to_string(cuenta.uid) + siguiente;
-        sockaddr_un direccion{AF_UNIX, {}};
-        std::memcpy(direccion.sun_path + 1, nombre.data(), nombre.size());
-        int ocupado = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (bind(ocupado, reinterpret_cast<sockaddr*>(&direccion), sizeof(sa_family_t) + 1 + nombre.size()) != 0 ||
-            listen(ocupado, SOMAXCONN) != 0)
-          return 1;
-      }
-      if (write(ocupados[1], "", 1) != 1) return 1;
-      while (!fs::exists(alto)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      return 0;
-    }, &oficina.outsider, std::chrono::minutes(5));
-  });
-  pollfd listos{ocupados[0], POLLIN, 0};
-  EXPECT_EQ(poll(&listos, 1, 30000), 1) << "account 4303 did not take the names";
+  testsupport::StayingChild ocupa([&] {
+    static std::vector<std::unique_ptr<testsupport::AbstractNameHolder>> nombres;
+    for (const char* siguiente : {"", "-1", "-2", "-3"})
+      nombres.push_back(std::make_unique<testsupport::AbstractNameHolder>(
+          "korva-" + std::to_string(cuenta.uid) + siguiente, true));
+    return std::all_of(nombres.begin(), nombres.end(), [](const auto& nombre) { return nombre->bound; });
+  }, oficina.outsider);
+  ASSERT_TRUE(ocupa.Answer()) << "account 4303 did not take the names";
 
   std::vector<std::string> primera = comoCuenta, segunda = comoCuenta;
   primera.push_back(programa);
@@ -594,11 +580,7 @@ TEST_F(KorvaTest, AnotherAccountOnEveryNameOfTheLockKeepsKorvaNeitherOutNorRunni
   EXPECT_EQ(rechazada.Wait(), EXIT_FAILURE);
   EXPECT_TRUE(CierraVentana("0942 - Plexo"));
   EXPECT_EQ(korva.Wait(), EXIT_SUCCESS);
-
-  std::ofstream{alto};
-  ocupa.join();
-  close(ocupados[0]);
-  close(ocupados[1]);
+  ocupa.Stop();
   umount2("/run/user", MNT_DETACH);
 }
 

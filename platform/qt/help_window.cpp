@@ -4,10 +4,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWindow>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -15,6 +12,7 @@
 #include "platform/forms/constants.h"
 #include "platform/qt/strings.h"
 #include "platform/vb/app.h"
+#include "platform/vb/file_system.h"
 #include "platform/vb/places.h"
 
 namespace formsqt {
@@ -41,17 +39,9 @@ std::string Slashed(const std::string& file) {
 // account's link. Nothing when it cannot be read so.
 std::optional<QByteArray> PlainFileBytes(const std::string& path) {
   vb::Descriptor file;
-  std::string refusal;
-  if (vb::OpenToRead(path, file, refusal) != 0) return std::nullopt;
-  QByteArray bytes;
-  char block[8192];
-  for (;;) {
-    ssize_t got = read(file.Get(), block, sizeof block);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
-    if (got == 0) return bytes;
-    bytes.append(block, static_cast<qsizetype>(got));
-  }
+  std::string refusal, bytes;
+  if (vb::OpenToRead(path, file, refusal) != 0 || vb::ReadAll(file.Get(), bytes) != 0) return std::nullopt;
+  return QByteArray::fromStdString(bytes);
 }
 
 bool IsPlainFile(const std::filesystem::path& path) {

@@ -6,13 +6,17 @@
 #include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
-#include <cstdio>
 #include <thread>
 
 extern char** environ;
@@ -164,6 +168,47 @@ int RunInChild(const std::function<int()>& work, const Account* account, std::ch
   }
   return child > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+StayingChild::StayingChild(const std::function<bool()>& work, const Account& account) {
+  if (pipe2(answer_, O_CLOEXEC) != 0 || pipe2(stop_, O_CLOEXEC) != 0) return;
+  child_ = std::thread([this, work, account] {
+    RunInChild([&] {
+      char answer = work() ? '1' : '0';
+      char stop = 0;
+      if (write(answer_[1], &answer, 1) != 1) return 1;
+      return read(stop_[0], &stop, 1) == 1 ? 0 : 1;
+    }, &account, std::chrono::minutes(5));
+  });
+}
+
+StayingChild::~StayingChild() {
+  Stop();
+  for (int fd : {answer_[0], answer_[1], stop_[0], stop_[1]})
+    if (fd >= 0) close(fd);
+}
+
+bool StayingChild::Answer() {
+  pollfd ready{answer_[0], POLLIN, 0};
+  char answer = '0';
+  return poll(&ready, 1, 30000) == 1 && read(answer_[0], &answer, 1) == 1 && answer == '1';
+}
+
+void StayingChild::Stop() {
+  if (!child_.joinable()) return;
+  if (write(stop_[1], "", 1) != 1) std::perror("the staying child could not be told to stop");
+  child_.join();
+}
+
+AbstractNameHolder::AbstractNameHolder(const std::string& name, bool listens)
+    : fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  sockaddr_un address{AF_UNIX, {}};
+  std::size_t size = std::min(name.size(), sizeof address.sun_path - 1);
+  std::memcpy(address.sun_path + 1, name.data(), size);
+  bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(sa_family_t) + 1 + size) == 0 &&
+          (!listens || listen(fd, SOMAXCONN) == 0);
+}
+
+AbstractNameHolder::~AbstractNameHolder() { close(fd); }
 
 std::string ProgramCopyIn(const std::string& path, const std::string& folder) {
   std::filesystem::path copy = std::filesystem::path(folder) / std::filesystem::path(path).filename();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace testsupport {
@@ -70,6 +71,40 @@ class InOriginalNetworkNamespace {
 
  private:
   bool moved_ = false;
+};
+
+// A forked child, as `account`, that does `work` and then stays, with what
+// `work` took (the sockets it bound, the files it holds open), until Stop or
+// the object's end: another account holding something while a test runs.
+class StayingChild {
+ public:
+  StayingChild(const std::function<bool()>& work, const Account& account);
+  ~StayingChild();
+  StayingChild(const StayingChild&) = delete;
+  StayingChild& operator=(const StayingChild&) = delete;
+
+  // What `work` answered; false when it did not answer within half a minute.
+  bool Answer();
+  // Lets the child end, and waits for it.
+  void Stop();
+
+ private:
+  int answer_[2] = {-1, -1};
+  int stop_[2] = {-1, -1};
+  std::thread child_;
+};
+
+// A socket bound to the abstract name `name` while it lives, in this
+// process's network namespace: listening, its account answers whoever asks
+// who holds the name; only bound, it answers no one.
+struct AbstractNameHolder {
+  AbstractNameHolder(const std::string& name, bool listens);
+  ~AbstractNameHolder();
+  AbstractNameHolder(const AbstractNameHolder&) = delete;
+  AbstractNameHolder& operator=(const AbstractNameHolder&) = delete;
+
+  int fd;
+  bool bound = false;
 };
 
 // A copy of the program `path` in `folder` (which the accounts must be able

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/testsupport/child_process.h"
 #include "platform/testsupport/file_bytes.h"
 
 namespace testsupport {
@@ -34,6 +35,30 @@ std::string OutsideTarget::State() const {
   std::snprintf(mode, sizeof mode, "%04o", info.st_mode & 07777u);
   return ReadBytes(Path()) + "; " + std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) + " " + mode +
          " " + std::to_string(info.st_nlink) + " name(s);" + entries;
+}
+
+void FolderOfItsOwn(const std::string& from, const std::string& at, const std::string& link,
+                    const std::string& target, bool linksBack) {
+  namespace fs = std::filesystem;
+  fs::create_directory(at);
+  for (const auto& entry : fs::directory_iterator(from)) {
+    fs::path name = entry.path().filename();
+    if (name == link) continue;
+    if (linksBack) fs::create_symlink(entry.path(), at / name);
+    else fs::copy(entry.path(), at / name, fs::copy_options::recursive);
+  }
+  if (!linksBack) ShareWithGroup(at, SharingGroup{}.group);
+  fs::permissions(at, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                          fs::perms::others_exec);
+  fs::create_directory_symlink(target, fs::path(at) / link);
+}
+
+void FolderOfItsOwnInPlace(const std::string& folder, const std::string& link, const std::string& target,
+                           bool linksBack) {
+  std::string place = folder;
+  while (place.size() > 1 && place.back() == '/') place.pop_back();
+  std::filesystem::rename(place, place + ".real");
+  FolderOfItsOwn(place + ".real", place, link, target, linksBack);
 }
 
 std::string OutsideTarget::AsMade() const {

@@ -34,4 +34,16 @@ class OutsideTarget {
   mode_t mode_ = 0666;
 };
 
+// What a member of a shared suite can put in place of any folder of it: a
+// folder `at` of its own that only it may write (0755), holding what the
+// folder `from` holds, copied for the office's group to read and write, or
+// linked back to, but for `link`: a link of the member's own to `target`.
+// Done as the member (RunInChild).
+void FolderOfItsOwn(const std::string& from, const std::string& at, const std::string& link,
+                    const std::string& target, bool linksBack = false);
+// The same in the place of the suite's folder `folder`, moved aside to
+// `folder`.real.
+void FolderOfItsOwnInPlace(const std::string& folder, const std::string& link, const std::string& target,
+                           bool linksBack = false);
+
 }  // namespace testsupport

@@ -45,6 +45,17 @@ std::string FirstMatchIgnoringCase(const std::string& folder, const std::string&
 
 }  // namespace
 
+int ReadAll(int fd, std::string& bytes) {
+  char block[8192];
+  for (;;) {
+    ssize_t n = read(fd, block, sizeof block);
+    if (n == 0) return 0;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    bytes.append(block, static_cast<std::size_t>(n));
+  }
+}
+
 int WriteAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     ssize_t n = write(fd, data, size);

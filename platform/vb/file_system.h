@@ -14,6 +14,9 @@ int FileErrorNumber(int err, const std::string& path);
 // planted, a file of several names) a refused permission with its text.
 [[noreturn]] void RaiseFileError(int err, const std::string& path, const std::string& refusal);
 
+// Reads the open file `fd` from where it stands to its end into `bytes`,
+// reading on after an interruption: 0, else the errno of the failure.
+int ReadAll(int fd, std::string& bytes);
 // Writes the `size` bytes at `data` into the open file `fd` whole, writing on
 // after an interruption or a short write: 0 once all are written, else the
 // errno of the failure (ENOSPC when the system wrote nothing without an error).

@@ -1,7 +1,6 @@
 #include "platform/win/instance_lock.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -22,6 +21,7 @@
 
 #include "platform/vb/error.h"
 #include "platform/vb/shared_files.h"
+#include "platform/win/windows_folder.h"
 
 namespace win {
 namespace {
@@ -95,18 +95,6 @@ void AnswerCallers(int listening) {
 
 std::string RuntimeFolder() { return "/run/user/" + std::to_string(geteuid()); }
 
-// The account's home as the password database gives it ("" when it has none).
-std::string HomeFolder() {
-  long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 1024);
-  passwd entry{};
-  passwd* found = nullptr;
-  int error;
-  while ((error = getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
-    buffer.resize(buffer.size() * 2);
-  return error == 0 && found && found->pw_dir ? found->pw_dir : "";
-}
-
 // Opens `path` when it is a folder of this account's that no other account may
 // write: only then can no other account make, replace or lock a file in it.
 // The way there follows only this account's and root's links.
@@ -167,7 +155,7 @@ std::string SystemText(int error) {
 std::string AccountFolder() {
   vb::Descriptor folder;
   if (OpenAccountFolder(RuntimeFolder(), folder)) return RuntimeFolder();
-  std::string home = HomeFolder();
+  std::string home = detail::HomeInLists(geteuid());
   return OpenAccountFolder(home, folder) ? home : "";
 }
 

@@ -66,17 +66,6 @@ std::vector<std::string> SplitLines(const std::string& bytes) {
   return lines;
 }
 
-bool ReadAll(int fd, std::string& bytes) {
-  char block[8192];
-  for (;;) {
-    ssize_t n = read(fd, block, sizeof block);
-    if (n == 0) return true;
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    bytes.append(block, static_cast<std::size_t>(n));
-  }
-}
-
 // A new settings file gets the permissions the umask leaves.
 mode_t NewFileMode() {
   mode_t mask = umask(0);
@@ -98,7 +87,7 @@ ProfileFile ProfileFile::Load(const std::string& path) {
     return file;
   }
   std::string bytes;
-  bool read = ReadAll(fd.Get(), bytes);
+  bool read = vb::ReadAll(fd.Get(), bytes) == 0;
   file.state_ = read ? State::Read : State::Unreadable;
   if (read) file.lines_ = SplitLines(bytes);
   return file;

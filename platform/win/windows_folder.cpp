@@ -58,13 +58,19 @@ long GetWindowsDirectory(std::string& buffer, long size) {
 
 std::string detail::HomeFolder() {
   std::string home = Environment("HOME");
-  if (!home.empty()) return home;
-  std::vector<char> scratch(16384);
+  if (home.empty()) home = HomeInLists(getuid());
+  return home.empty() ? "/" : home;
+}
+
+std::string detail::HomeInLists(uid_t uid) {
+  long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 1024);
   passwd entry{};
   passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, scratch.data(), scratch.size(), &found) == 0 && found)
-    return found->pw_dir;
-  return "/";
+  int error;
+  while ((error = getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found)) == ERANGE)
+    buffer.resize(buffer.size() * 2);
+  return error == 0 && found && found->pw_dir ? found->pw_dir : "";
 }
 
 }  // namespace win

@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 
 namespace win {
@@ -23,6 +25,9 @@ long GetWindowsDirectory(std::string& buffer, long size);
 namespace detail {
 // The account's home folder: $HOME, else the system's lists' entry for it.
 std::string HomeFolder();
+// The home the system's lists (the password database) give the account `uid`;
+// "" when they give none.
+std::string HomeInLists(uid_t uid);
 }  // namespace detail
 
 }  // namespace win

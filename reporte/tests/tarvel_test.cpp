@@ -184,32 +184,6 @@ TEST_F(TarvelTest, NothingASuitesMemberPlantsTakesRootsRunOutsideTheSuite) {
   EXPECT_EQ(Tarvel(kComando), EXIT_SUCCESS);
 }
 
-// An install folder of the second account's own at `carpeta`, which only it
-// may write (0755), holding what the suite's `zep` holds but its spool
-// folder: links back to each entry, or copies of them that the office's group
-// may read and write; its `RPT` is a link of the second account's to the
-// folder outside.
-void CarpetaDelMiembro(const fs::path& zep, const fs::path& carpeta, bool enlaces, const std::string& fuera) {
-  fs::create_directory(carpeta);
-  for (const auto& entrada : fs::directory_iterator(zep)) {
-    fs::path nombre = entrada.path().filename();
-    if (nombre == "RPT") continue;
-    if (enlaces) fs::create_symlink(entrada.path(), carpeta / nombre);
-    else fs::copy(entrada.path(), carpeta / nombre, fs::copy_options::recursive);
-  }
-  if (!enlaces) testsupport::ShareWithGroup(carpeta, testsupport::SharingGroup{}.group);
-  fs::permissions(carpeta, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec);
-  fs::create_directory_symlink(fuera, carpeta / "RPT");
-}
-
-// The suite's `zep` moved aside and the second account's own in its place.
-void CambiaZep(const std::string& zep, bool enlaces, const std::string& fuera) {
-  fs::path suya = fs::path(zep).parent_path();
-  fs::rename(suya, suya.string() + ".real");
-  CarpetaDelMiembro(suya.string() + ".real", suya, enlaces, fuera);
-}
-
 // How the second account of a shared suite sends a run through a link of its
 // own in a folder of its own; against whose file outside (root's, or the first
 // account's private one in a folder of its own) and whose run; the link the
@@ -225,21 +199,28 @@ struct CarpetaPropia {
 
 const CarpetaPropia kCarpetasPropias[] = {
     {"ZepDelMiembroConEnlacesDeVuelta", false, 0644,
-     [](const ResumenTest& prueba, const std::string& fuera) { CambiaZep(prueba.Zep(), true, fuera); },
+     [](const ResumenTest& prueba, const std::string& fuera) {
+       testsupport::FolderOfItsOwnInPlace(prueba.Zep(), "RPT", fuera, true);
+     },
      "zep/TESCA.MDB", "\n"},
     {"ZepDelMiembroConCopias", false, 0644,
-     [](const ResumenTest& prueba, const std::string& fuera) { CambiaZep(prueba.Zep(), false, fuera); }, "zep/RPT",
+     [](const ResumenTest& prueba, const std::string& fuera) {
+       testsupport::FolderOfItsOwnInPlace(prueba.Zep(), "RPT", fuera);
+     },
+     "zep/RPT",
      "Error tecnico:  70\n"},
     {"ConfiguracionQueNombraUnaCarpetaDelMiembro", false, 0600,
      [](const ResumenTest& prueba, const std::string& fuera) {
        std::string suya = fs::path(prueba.Zep()).parent_path().parent_path() / "del-miembro/";
-       CarpetaDelMiembro(prueba.Zep(), suya, false, fuera);
+       testsupport::FolderOfItsOwn(prueba.Zep(), suya, "RPT", fuera);
        prueba.FijaOpcion("DBPath", suya);
        prueba.FijaOpcion("SysPath", suya);
      },
      "del-miembro/RPT", "Error tecnico:  70\n"},
     {"ZepDelMiembroContraElPrimero", true, 0600,
-     [](const ResumenTest& prueba, const std::string& fuera) { CambiaZep(prueba.Zep(), true, fuera); },
+     [](const ResumenTest& prueba, const std::string& fuera) {
+       testsupport::FolderOfItsOwnInPlace(prueba.Zep(), "RPT", fuera, true);
+     },
      "zep/TESCA.MDB", "\n"},
 };
 

@@ -1,7 +1,6 @@
 #include "formulario/core/windows/FrmConsultas.h"
 
 #include <array>
-#include <string>
 
 #include "formulario/core/Globales.h"
 #include "formulario/core/ModGen00.h"
@@ -139,8 +138,7 @@ void FrmConsultas::cmdImprimir_Click() {
     // or a link in its place) is told as the declaration's print tells it,
     // and the window stays, back on its first row.
     Dta1.Recordset()->MoveFirst();
-    forms::MsgBox("Error Técnico : ( " + std::to_string(error.Number()) + ") " + error.Description(),
-                  forms::vbCritical, "Impresión");
+    forms::MsgBox(TextoErrorTecnico(error), forms::vbCritical, "Impresión");
     return;
   }
   EnviaImpresora();

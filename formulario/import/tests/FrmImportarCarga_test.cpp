@@ -491,14 +491,7 @@ const EnlaceDelMiembro kEnlacesDelMiembro[] = {
      [](const fs::path& tmp, auto fuera) { fs::create_directory_symlink(fuera, tmp / (std::string("REG") + kRuc)); }},
     {"en una carpeta propia del miembro",
      [](const fs::path& tmp, auto fuera) {
-       fs::path real = tmp.string() + ".real";
-       fs::rename(tmp, real);
-       fs::create_directory(tmp);
-       fs::permissions(tmp, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
-       for (const auto& entrada : fs::directory_iterator(real))
-         if (entrada.is_regular_file()) fs::copy_file(entrada.path(), tmp / entrada.path().filename());
-       fs::create_directory_symlink(fuera, tmp / (std::string("REG") + kRuc));
+       testsupport::FolderOfItsOwnInPlace(tmp, std::string("REG") + kRuc, fuera);
      }},
 };
 

@@ -2,21 +2,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/testsupport/child_process.h"
@@ -44,58 +40,7 @@ bool OtherProcessSeesItTaken(const std::string& program) {
   return InChildProcess([&] { return InstanceLock(program).PrevInstance(); });
 }
 
-// A socket bound to an abstract name while it lives: listening, its account
-// answers whoever asks; only bound, it answers no one.
-struct NameHolder {
-  NameHolder(const std::string& name, bool listens) {
-    sockaddr_un address{AF_UNIX, {}};
-    std::memcpy(address.sun_path + 1, name.data(), name.size());
-    bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(sa_family_t) + 1 + name.size()) == 0 &&
-            (!listens || listen(fd, 8) == 0);
-  }
-  ~NameHolder() { close(fd); }
-  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  bool bound = false;
-};
-
-// A child as `account` that does `work` and stays, with what it took, until
-// the file `stop` appears.
-class StayingChild {
- public:
-  StayingChild(const std::function<bool()>& work, const testsupport::Account& account, const std::string& stop)
-      : stop_(stop) {
-    if (pipe2(answer_, O_CLOEXEC) != 0) return;
-    child_ = std::thread([this, work, account] {
-      testsupport::RunInChild([&] {
-        char answer = work() ? '1' : '0';
-        if (write(answer_[1], &answer, 1) != 1) return 1;
-        while (access(stop_.c_str(), F_OK) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return 0;
-      }, &account, std::chrono::minutes(1));
-    });
-  }
-  ~StayingChild() {
-    Stop();
-    close(answer_[0]);
-    close(answer_[1]);
-  }
-  // What `work` answered; false when it did not within half a minute.
-  bool Answer() {
-    pollfd ready{answer_[0], POLLIN, 0};
-    char answer = '0';
-    return poll(&ready, 1, 30000) == 1 && read(answer_[0], &answer, 1) == 1 && answer == '1';
-  }
-  void Stop() {
-    if (!child_.joinable()) return;
-    std::ofstream{stop_};
-    child_.join();
-  }
-
- private:
-  std::string stop_;
-  int answer_[2] = {-1, -1};
-  std::thread child_;
-};
+using NameHolder = testsupport::AbstractNameHolder;
 
 class InstanceLockTest : public ::testing::Test {
  protected:
@@ -237,19 +182,19 @@ TEST_F(InstanceLockTest, AnotherAccountOnEveryNameNeitherKeepsTheAccountOutNorLe
   const testsupport::Account& account = accounts.first;
   std::string own = OwnFolder(&account), file = own + "/." + kProgram + ".lck";
   std::string first = kProgram + "-" + std::to_string(account.uid);
-  StayingChild squatter([&] {
+  testsupport::StayingChild squatter([&] {
     static std::vector<std::unique_ptr<NameHolder>> holders;
     for (const std::string& name : {first, first + "-1", first + "-2", first + "-3"})
       holders.push_back(std::make_unique<NameHolder>(name, true));
     close(open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666));
     symlink(folder_.Path().c_str(), file.c_str());
     return std::all_of(holders.begin(), holders.end(), [](const auto& holder) { return holder->bound; });
-  }, accounts.outsider, folder_ / "alto-squatter");
+  }, accounts.outsider);
   ASSERT_TRUE(squatter.Answer());
-  StayingChild running([&] {
+  testsupport::StayingChild running([&] {
     static InstanceLock lock(kProgram, own);
     return lock.LockState() == InstanceLock::State::Held && lock.Name() == file;
-  }, account, folder_ / "alto-running");
+  }, account);
   ASSERT_TRUE(running.Answer());
   fs::create_directories(folder_ / "otra");
   for (bool squatted : {true, false}) {
